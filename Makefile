@@ -1,0 +1,20 @@
+# The two commands: `make run` builds and starts the program, `make test` builds and runs every test.
+.PHONY: run test deps build
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	@tools/run.sh build/default/tavoline
+
+test: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset default

@@ -1,0 +1,35 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts with a long plugin report when it finds no display; one line says more.
+bool displayReachable()
+{
+    const auto isSet = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayReachable()) {
+        std::fputs("tavoline: no display found (DISPLAY is not set); start it from a desktop session, "
+                   "or headless with: xvfb-run -a tavoline\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication::setApplicationName(QStringLiteral("Tavoline"));
+    QApplication application(argc, argv);
+    TForm1 window;
+    window.show();
+    return application.exec();
+}

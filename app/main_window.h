@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui_main_window.h"
+
+#include <QWidget>
+
+class QSystemTrayIcon;
+class QTimer;
+
+// The one main window: the controls that start, step and time the sorts, and their handlers.
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QTimer *Timer1 = nullptr;
+    QSystemTrayIcon *TrayIcon1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+public slots:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void CheckBox1Change();
+    void CheckBox2Change();
+    void ComboBox1Change();
+    void Timer1Timer();
+    void Timer2Timer();
+    void TrackBar1Change();
+
+private:
+    void applyFonts();
+    void connectHandlers();
+};
+
+extern TForm1 *Form1;

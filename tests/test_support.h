@@ -1,0 +1,134 @@
+#pragma once
+
+// Helpers shared by the tests: reading a panel's picture and recording what reaches its canvas.
+
+#include "sorting/sorting_panel.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+namespace test {
+
+inline const QColor Black(0, 0, 0);
+inline const QColor White(255, 255, 255);
+inline const QColor Red(255, 0, 0);
+inline const QColor Green(0, 255, 0);
+inline const QColor Blue(0, 0, 255);
+
+inline QSet<QRgb> coloursIn(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y) | 0xff000000u);
+    return colours;
+}
+
+inline bool onlyTheFiveColours(const QImage &image)
+{
+    const QSet<QRgb> allowed{Black.rgb(), White.rgb(), Red.rgb(), Green.rgb(), Blue.rgb()};
+    return coloursIn(image).subtract(allowed).isEmpty();
+}
+
+// Checks the picture column by column against bars 1..count of the given colours (white above
+// each bar, the bar's colour from Baseline - value up to Baseline - 1) and plain white elsewhere.
+// Returns an empty string when the picture matches, else the first mismatch.
+inline QString barMismatch(const TSortieralgorithmus &sorter, int count, const QVector<QColor> &colours)
+{
+    const QImage &picture = sorter.Panel->picture();
+    if (picture.size() != sorter.Panel->size())
+        return QStringLiteral("the picture is not the panel's size");
+    for (int x = 0; x < picture.width(); ++x) {
+        const int bar = (x + 2) / 7;
+        const bool inBar = bar >= 1 && bar <= count && x >= 7 * bar - 2 && x <= 7 * bar + 2;
+        const int top = inBar ? sorter.Baseline - sorter.Values[bar] : picture.height();
+        const QColor barColour = inBar ? colours.value(bar - 1, Black) : White;
+        for (int y = 0; y < picture.height(); ++y) {
+            const QColor expected = (inBar && y >= top && y < sorter.Baseline) ? barColour : White;
+            if (picture.pixelColor(x, y) != expected)
+                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(picture.pixelColor(x, y).name(), expected.name());
+        }
+    }
+    return {};
+}
+
+inline QVector<QColor> allBars(int count, const QColor &colour)
+{
+    return QVector<QColor>(count, colour);
+}
+
+// Records the lines drawn on a panel as (bar, colour) pairs, "bar" being x / 7 for lines standing
+// on the baseline at a bar's centre; other lines are kept as marker lines by their x.
+struct Stroke {
+    int bar = 0; // 0 when the line is not a bar
+    int x = 0;
+    QColor colour;
+    int width = 0;
+    bool rectangle = false;
+    friend bool operator==(const Stroke &a, const Stroke &b)
+    {
+        return a.bar == b.bar && a.x == b.x && a.colour == b.colour && a.width == b.width &&
+               a.rectangle == b.rectangle;
+    }
+};
+
+class Recorder {
+public:
+    explicit Recorder(TSortieralgorithmus &sorter) : m_sorter(sorter)
+    {
+        sorter.Panel->canvas().setRecorder([this](const DrawCall &call) {
+            Stroke stroke;
+            stroke.colour = call.penColor;
+            stroke.width = call.penWidth;
+            stroke.rectangle = call.kind == DrawCall::Kind::Rectangle;
+            stroke.x = call.from.x();
+            if (!stroke.rectangle && call.from.x() % 7 == 0 && call.from.x() == call.to.x() &&
+                call.from.y() == m_sorter.Baseline)
+                stroke.bar = call.from.x() / 7;
+            strokes.append(stroke);
+        });
+    }
+    ~Recorder() { m_sorter.Panel->canvas().setRecorder({}); }
+    Recorder(const Recorder &) = delete;
+    Recorder &operator=(const Recorder &) = delete;
+
+    // The bars drawn since the last call, as "3 red" and the like, in order.
+    QStringList takeBars()
+    {
+        QStringList bars;
+        for (const Stroke &stroke : std::as_const(strokes))
+            bars << (stroke.bar
+                         ? QStringLiteral("%1 %2").arg(stroke.bar).arg(colourName(stroke.colour))
+                         : QStringLiteral("line x=%1 %2").arg(stroke.x).arg(colourName(stroke.colour)));
+        strokes.clear();
+        return bars;
+    }
+
+    static QString colourName(const QColor &colour)
+    {
+        if (colour == Black)
+            return QStringLiteral("black");
+        if (colour == White)
+            return QStringLiteral("white");
+        if (colour == Red)
+            return QStringLiteral("red");
+        if (colour == Green)
+            return QStringLiteral("green");
+        if (colour == Blue)
+            return QStringLiteral("blue");
+        return colour.name();
+    }
+
+    QVector<Stroke> strokes;
+
+private:
+    TSortieralgorithmus &m_sorter;
+};
+
+} // namespace test

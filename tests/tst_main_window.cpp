@@ -1,0 +1,256 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void controls_data();
+    void controls();
+    void tabOrderFollowsTheTable();
+    void panelsOnlyGroup();
+    void comboBoxHoldsTheSevenModes();
+    void typedTextIsNotAddedAsItem();
+    void comboTextReadsRightToLeftWithoutMirroring();
+    void trackBarAndSpinEditSettings();
+    void timersAndTrayIcon();
+    void resizingMovesNothing();
+
+private:
+    std::unique_ptr<TForm1> window;
+};
+
+void TestMainWindow::init()
+{
+    window = std::make_unique<TForm1>();
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+}
+
+void TestMainWindow::windowSettings()
+{
+    QCOMPARE(Form1, window.get());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tavoline visualisiert im Vergleich "));
+    QCOMPARE(window->size(), QSize(731, 581));
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(window->font().pixelSize(), 15);
+    const QPoint offCentre = window->geometry().center() - window->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, "the window is centred on the desktop");
+    QVERIFY(!(window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+    QCOMPARE(window->minimumSize(), QSize(0, 0));
+}
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fontPixels");
+
+    const QString window = QStringLiteral("Form1");
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel" << window << QRect(10, 520, 304, 48) << "" << 13;
+    QTest::newRow("CheckBox1") << "CheckBox1"
+                               << "QCheckBox" << window << QRect(10, 488, 112, 30) << "Schrittanzeige" << 13;
+    QTest::newRow("Panel1") << "Panel1"
+                            << "QFrame" << window << QRect(10, 384, 376, 96) << "" << 15;
+    QTest::newRow("Button1") << "Button1"
+                             << "QPushButton"
+                             << "Panel1" << QRect(8, 48, 176, 34) << "Start / Neu" << 15;
+    QTest::newRow("ComboBox1") << "ComboBox1"
+                               << "QComboBox"
+                               << "Panel1" << QRect(8, 8, 360, 25) << "Minsort" << 15;
+    QTest::newRow("Button2") << "Button2"
+                             << "QPushButton"
+                             << "Panel1" << QRect(192, 48, 176, 34) << "Einzelschritt" << 15;
+    QTest::newRow("Panel2") << "Panel2"
+                            << "QFrame" << window << QRect(392, 384, 192, 96) << "" << 15;
+    QTest::newRow("TrackBar1") << "TrackBar1"
+                               << "QSlider"
+                               << "Panel2" << QRect(32, 48, 152, 42) << "" << 15;
+    QTest::newRow("Button3") << "Button3"
+                             << "QPushButton"
+                             << "Panel2" << QRect(8, 8, 176, 34) << "automatisch" << 15;
+    QTest::newRow("Label2") << "Label2"
+                            << "QLabel"
+                            << "Panel2" << QRect(8, 48, 48, 21) << "Max " << 12;
+    // Sized to fit its caption: only its place is fixed.
+    QTest::newRow("CheckBox2") << "CheckBox2"
+                               << "QCheckBox" << window << QRect(424, 488, 0, 0) << "Feldgröße" << 12;
+    QTest::newRow("SpinEdit1") << "SpinEdit1"
+                               << "QSpinBox" << window << QRect(536, 488, 59, 25) << "100" << 15;
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, fontPixels);
+
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->metaObject()->className(), kind.toLatin1());
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    if (geometry.isEmpty()) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    QVariant shown = control->property("text");
+    if (!shown.isValid())
+        shown = control->property("currentText");
+    QCOMPARE(shown.toString(), text);
+    QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(control->font().pixelSize(), fontPixels);
+    QVERIFY(control->y() + control->parentWidget()->mapTo(window.get(), QPoint()).y() >= 384);
+}
+
+void TestMainWindow::tabOrderFollowsTheTable()
+{
+    QStringList chain;
+    QWidget *widget = window->CheckBox1;
+    do {
+        // The inner line edits of the combo and spin boxes carry no name of ours.
+        if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().startsWith("qt_") &&
+            !widget->objectName().isEmpty())
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != window->CheckBox1);
+    QCOMPARE(chain, QStringList({"CheckBox1", "Button1", "ComboBox1", "Button2", "Button3", "TrackBar1",
+                                 "CheckBox2", "SpinEdit1"}));
+}
+
+void TestMainWindow::panelsOnlyGroup()
+{
+    for (QFrame *panel : {window->Panel1, window->Panel2}) {
+        QCOMPARE(panel->frameShape(), QFrame::Box);
+        QCOMPARE(panel->frameShadow(), QFrame::Raised);
+        QCOMPARE(panel->lineWidth(), 1);
+        QCOMPARE(panel->midLineWidth(), 0);
+        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+    }
+    QVERIFY(window->Label1->wordWrap());
+    QVERIFY(!window->Label1->autoFillBackground());
+    QVERIFY(!window->Label2->autoFillBackground());
+    QVERIFY(!window->CheckBox1->isChecked());
+    QVERIFY(!window->CheckBox2->isChecked());
+}
+
+void TestMainWindow::comboBoxHoldsTheSevenModes()
+{
+    QComboBox *combo = window->ComboBox1;
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QCOMPARE(items, QStringList({"Minsort", "Bubblesort", "Quicksort", QString(39, QLatin1Char('-')),
+                                 "Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
+                                 "Vergleich: Bubblesort und Quicksort"}));
+    QVERIFY(combo->isEditable());
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentText(), QStringLiteral("Minsort"));
+    QCOMPARE(combo->view()->sizeHintForRow(0), 17);
+}
+
+void TestMainWindow::typedTextIsNotAddedAsItem()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QComboBox *combo = window->ComboBox1;
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, QStringLiteral("Heapsort"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->currentText(), QStringLiteral("Heapsort"));
+    QCOMPARE(combo->count(), 7);
+}
+
+void TestMainWindow::comboTextReadsRightToLeftWithoutMirroring()
+{
+    QCOMPARE(window->ComboBox1->layoutDirection(), Qt::LeftToRight);
+    QLineEdit *edit = window->ComboBox1->lineEdit();
+    QCOMPARE(edit->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(edit->alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+void TestMainWindow::trackBarAndSpinEditSettings()
+{
+    QSlider *track = window->TrackBar1;
+    QCOMPARE(track->orientation(), Qt::Horizontal);
+    QCOMPARE(track->minimum(), 10);
+    QCOMPARE(track->maximum(), 300);
+    QCOMPARE(track->value(), 300);
+    QCOMPARE(track->tickInterval(), 10);
+    QVERIFY(track->tickPosition() != QSlider::NoTicks);
+    QCOMPARE(track->cursor().shape(), Qt::PointingHandCursor);
+
+    QSpinBox *spin = window->SpinEdit1;
+    QCOMPARE(spin->minimum(), 10);
+    QCOMPARE(spin->maximum(), 100);
+    QCOMPARE(spin->singleStep(), 10);
+    QCOMPARE(spin->value(), 100);
+    QVERIFY(spin->isHidden());
+}
+
+void TestMainWindow::timersAndTrayIcon()
+{
+    // The track bar's 300 never reached the timer while the window was built.
+    QVERIFY(!window->Timer1->isActive());
+    QCOMPARE(window->Timer1->interval(), 1000);
+    QVERIFY(window->Timer2->isActive());
+    QCOMPARE(window->Timer2->interval(), 100);
+    QVERIFY(!window->TrayIcon1->isVisible());
+    QVERIFY(window->TrayIcon1->contextMenu() == nullptr);
+    QCOMPARE(window->TrayIcon1->toolTip(), QString());
+    const QList<QObject *> order = window->children();
+    QVERIFY(order.indexOf(window->Timer1) < order.indexOf(window->TrayIcon1));
+    QVERIFY(order.indexOf(window->TrayIcon1) < order.indexOf(window->Timer2));
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Tavoline"));
+}
+
+void TestMainWindow::resizingMovesNothing()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QMap<QWidget *, QRect> before;
+    for (QWidget *child : window->findChildren<QWidget *>())
+        before[child] = child->geometry();
+    window->resize(1000, 800);
+    QTRY_COMPARE(window->size(), QSize(1000, 800));
+    window->showMaximized();
+    QTest::qWait(50);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(it.key()->geometry(), it.value());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication::setApplicationName(QStringLiteral("Tavoline"));
+    QApplication application(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_main_window.moc"

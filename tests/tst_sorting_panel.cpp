@@ -1,0 +1,239 @@
+#include "app/main_window.h"
+#include "sorting/sorting_panel.h"
+#include "test_support.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace test;
+
+class TestSortingPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void generatorKnownAnswers();
+    void createPutsBlankWhitePanelOnTheWindow();
+    void fillDrawsClearingThenBlackBarsInOrder();
+    void fillWithSameTickGivesSameValues();
+    void tenBarsStandAtSevenPixelSteps();
+    void valuesCoverTheirRange_data();
+    void valuesCoverTheirRange();
+    void baselineFollowsHeightOnlyAtNextFill();
+    void eraseLeavesNeighboursAndRedrawMatchesFreshFill();
+    void fillWipesEarlierDrawings();
+    void pendingEventsRunInsideFillBeforeClearing();
+    void repaintShowsTheKeptPicture();
+
+private:
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<TSortieralgorithmus> sorter;
+};
+
+void TestSortingPanel::init()
+{
+    window = std::make_unique<TForm1>();
+    window->Timer2->stop();
+    sorter = std::make_unique<TSortieralgorithmus>();
+    ItemCount = 100;
+    setTickSource([] { return 1u; });
+}
+
+void TestSortingPanel::cleanup()
+{
+    setTickSource({});
+    sorter.reset();
+    window.reset();
+}
+
+void TestSortingPanel::generatorKnownAnswers()
+{
+    // MT19937 seeded with 1 yields 1791095845, 4282876139, 3093770124, 4005303368, 491263.
+    reseedRandom(1);
+    QCOMPARE(randomBelow(340), 141u);
+    QCOMPARE(randomBelow(340), 339u);
+    QCOMPARE(randomBelow(150), 108u);
+    QCOMPARE(randomBelow(1), 0u);
+    QCOMPARE(randomBelow(340), 0u);
+}
+
+void TestSortingPanel::createPutsBlankWhitePanelOnTheWindow()
+{
+    QCOMPARE(sorter->Panel->parentWidget(), window.get());
+    QCOMPARE(sorter->Panel->geometry(), QRect(10, 10, 710, 360));
+    QCOMPARE(sorter->Baseline, 360);
+    QCOMPARE(sorter->Comparisons, 0);
+    for (int i = 0; i <= MaxItemCount; ++i)
+        QCOMPARE(sorter->Values[i], 0);
+    const QImage &picture = sorter->Panel->picture();
+    QCOMPARE(picture.size(), QSize(710, 360));
+    QCOMPARE(picture.pixelColor(355, 180), White);
+    QVERIFY(picture.pixelColor(0, 0) != White); // the bevel
+}
+
+void TestSortingPanel::fillDrawsClearingThenBlackBarsInOrder()
+{
+    ItemCount = 5;
+    sorter->Panel->canvas().setPenWidth(2);
+    sorter->Panel->canvas().setPenColor(Green);
+    QVector<DrawCall> calls;
+    sorter->Panel->canvas().setRecorder([&](const DrawCall &call) { calls << call; });
+    sorter->Fill(340);
+
+    QCOMPARE(calls.size(), 6);
+    QCOMPARE(calls[0].kind, DrawCall::Kind::Rectangle);
+    QCOMPARE(calls[0].from, QPoint(-10, -10));
+    QCOMPARE(calls[0].to, QPoint(720, 370));
+    const int expected[] = {151, 349, 254, 327, 10};
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(sorter->Values[i], expected[i - 1]);
+        QCOMPARE(calls[i].kind, DrawCall::Kind::Line);
+        QCOMPARE(calls[i].from, QPoint(7 * i, 360));
+        QCOMPARE(calls[i].to, QPoint(7 * i, 360 - expected[i - 1]));
+        QCOMPARE(calls[i].penColor, Black);
+        QCOMPARE(calls[i].penWidth, 5);
+    }
+    QCOMPARE(sorter->Panel->canvas().penColor(), Black);
+    QCOMPARE(sorter->Panel->canvas().penWidth(), BarWidth);
+}
+
+void TestSortingPanel::fillWithSameTickGivesSameValues()
+{
+    TSortieralgorithmus other;
+    other.Panel->resize(710, 170);
+    setTickSource([] { return 123456u; });
+    sorter->Fill(150);
+    other.Fill(150);
+    QCOMPARE(other.Baseline, 170);
+    QCOMPARE(other.Values, sorter->Values);
+
+    setTickSource([] { return 123457u; });
+    other.Fill(150);
+    QVERIFY(other.Values != sorter->Values);
+}
+
+void TestSortingPanel::tenBarsStandAtSevenPixelSteps()
+{
+    ItemCount = 10;
+    sorter->Fill(340);
+    QCOMPARE(barMismatch(*sorter, 10, allBars(10, Black)), QString());
+    QVERIFY(onlyTheFiveColours(sorter->Panel->picture()));
+}
+
+void TestSortingPanel::valuesCoverTheirRange_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::newRow("comparison, 150") << 150;
+    QTest::newRow("single, 340") << 340;
+}
+
+void TestSortingPanel::valuesCoverTheirRange()
+{
+    QFETCH(int, bound);
+    std::uint32_t tick = 0;
+    setTickSource([&tick] { return tick; });
+    int lowest = INT_MAX;
+    int highest = INT_MIN;
+    for (tick = 0; tick < 300; ++tick) {
+        sorter->Fill(bound);
+        for (int i = 1; i <= ItemCount; ++i) {
+            lowest = std::min(lowest, sorter->Values[i]);
+            highest = std::max(highest, sorter->Values[i]);
+        }
+    }
+    QCOMPARE(lowest, 10);
+    QCOMPARE(highest, bound + 9);
+}
+
+void TestSortingPanel::baselineFollowsHeightOnlyAtNextFill()
+{
+    sorter->Fill(340);
+    sorter->Panel->resize(710, 170);
+    QCOMPARE(sorter->Baseline, 360);
+    ItemCount = 20;
+    sorter->Fill(150);
+    QCOMPARE(sorter->Baseline, 170);
+    QCOMPARE(sorter->Panel->picture().size(), QSize(710, 170));
+    QCOMPARE(barMismatch(*sorter, 20, allBars(20, Black)), QString());
+}
+
+namespace {
+
+// Draws bar i the way every visualiser does.
+void drawBar(TSortieralgorithmus &sorter, int i, const QColor &colour)
+{
+    Canvas &canvas = sorter.Panel->canvas();
+    canvas.setPenColor(colour);
+    canvas.moveTo(7 * i, sorter.Baseline);
+    canvas.lineTo(7 * i, sorter.Baseline - sorter.Values[i]);
+}
+
+} // namespace
+
+void TestSortingPanel::eraseLeavesNeighboursAndRedrawMatchesFreshFill()
+{
+    sorter->Fill(340);
+    const QImage fresh = sorter->Panel->picture().copy();
+    for (int bar : {1, 37, 100}) {
+        drawBar(*sorter, bar, White);
+        const QImage erased = sorter->Panel->picture();
+        for (int x = 0; x < erased.width(); ++x)
+            for (int y = 0; y < erased.height(); ++y) {
+                const bool inBar = x >= 7 * bar - 2 && x <= 7 * bar + 2;
+                QCOMPARE(erased.pixelColor(x, y), inBar ? White : fresh.pixelColor(x, y));
+            }
+        drawBar(*sorter, bar, Black);
+        QCOMPARE(sorter->Panel->picture(), fresh);
+    }
+}
+
+void TestSortingPanel::fillWipesEarlierDrawings()
+{
+    sorter->Fill(340);
+    const QImage fresh = sorter->Panel->picture().copy();
+    sorter->Values[4] = 355; // taller than any fill makes
+    drawBar(*sorter, 4, Red);
+    drawBar(*sorter, 9, Blue);
+    Canvas &canvas = sorter->Panel->canvas();
+    canvas.setPenWidth(2);
+    canvas.setPenColor(Green);
+    canvas.moveTo(3, 360);
+    canvas.lineTo(3, 10);
+    QVERIFY(sorter->Panel->picture() != fresh);
+    QVERIFY(onlyTheFiveColours(sorter->Panel->picture()));
+
+    sorter->Fill(340);
+    QCOMPARE(sorter->Panel->picture(), fresh);
+}
+
+void TestSortingPanel::pendingEventsRunInsideFillBeforeClearing()
+{
+    ItemCount = 10;
+    int ranDuringFill = 0;
+    QMetaObject::invokeMethod(
+        sorter.get()->Panel,
+        [&] {
+            ++ranDuringFill;
+            drawBar(*sorter, 50, Red); // a stale step of the previous run
+        },
+        Qt::QueuedConnection);
+    sorter->Fill(340);
+    QCOMPARE(ranDuringFill, 1);
+    QCOMPARE(barMismatch(*sorter, 10, allBars(10, Black)), QString());
+}
+
+void TestSortingPanel::repaintShowsTheKeptPicture()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    sorter->Fill(340);
+    drawBar(*sorter, 5, Green);
+    QCOMPARE(sorter->Panel->grab().toImage().convertToFormat(QImage::Format_RGB32), sorter->Panel->picture());
+}
+
+QTEST_MAIN(TestSortingPanel)
+#include "tst_sorting_panel.moc"
