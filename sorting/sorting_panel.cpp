@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 std::int32_t ItemCount = 100;
 std::int32_t RandomRange = 0;
@@ -77,4 +78,14 @@ void TSortieralgorithmus::drawBar(std::int32_t i, const QColor &color)
     canvas.setPenColor(color);
     canvas.moveTo(7 * i, Baseline);
     canvas.lineTo(7 * i, Baseline - Values[i]);
+}
+
+void TSortieralgorithmus::exchangeBars(std::int32_t a, std::int32_t b, const QColor &colorA,
+                                       const QColor &colorB)
+{
+    drawBar(a, Qt::white);
+    drawBar(b, Qt::white);
+    std::swap(Values[a], Values[b]);
+    drawBar(a, colorA);
+    drawBar(b, colorB);
 }

@@ -40,4 +40,6 @@ public:
 protected:
     // Bar i at its current length in the given colour; white erases it.
     void drawBar(std::int32_t i, const QColor &color);
+    // Erases both bars at their old lengths, exchanges the values and draws both anew.
+    void exchangeBars(std::int32_t a, std::int32_t b, const QColor &colorA, const QColor &colorB);
 };

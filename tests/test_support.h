@@ -2,13 +2,18 @@
 
 // Helpers shared by the tests: reading a panel's picture and recording what reaches its canvas.
 
+#include "app/main_window.h"
 #include "sorting/sorting_panel.h"
 
 #include <QColor>
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QVector>
+
+#include <memory>
+#include <numeric>
 
 namespace test {
 
@@ -61,6 +66,53 @@ inline QString barMismatch(const TSortieralgorithmus &sorter, int count, const Q
 inline QVector<QColor> allBars(int count, const QColor &colour)
 {
     return QVector<QColor>(count, colour);
+}
+
+// Bar colours written as letters, k black, r red, g green, b blue: "kbrk".
+inline QVector<QColor> barColours(const QString &letters)
+{
+    QVector<QColor> colours;
+    for (QChar letter : letters)
+        colours << (letter == 'r' ? Red : letter == 'g' ? Green : letter == 'b' ? Blue : Black);
+    return colours;
+}
+
+// Replaces a run's values by the given ones (ItemCount becomes their number) and shows them as a
+// freshly filled panel would, so that traces can start from known data.
+inline void showValues(TSortieralgorithmus &sorter, const QVector<int> &values)
+{
+    ItemCount = static_cast<std::int32_t>(values.size());
+    Canvas &canvas = sorter.Panel->canvas();
+    canvas.rectangle(-10, -10, sorter.Panel->width() + 10, sorter.Panel->height() + 10);
+    canvas.setPenWidth(BarWidth);
+    canvas.setPenColor(Black);
+    for (int i = 1; i <= ItemCount; ++i) {
+        sorter.Values[i] = values[i - 1];
+        canvas.moveTo(7 * i, sorter.Baseline);
+        canvas.lineTo(7 * i, sorter.Baseline - values[i - 1]);
+    }
+}
+
+// The other data sets of the count tables: "ascending" (10, 11, ...) or "equal" (all 50).
+inline void showPattern(TSortieralgorithmus &sorter, int count, const QString &pattern)
+{
+    QVector<int> values(count, 50);
+    if (pattern == QLatin1String("ascending"))
+        std::iota(values.begin(), values.end(), 10);
+    showValues(sorter, values);
+}
+
+// A main window for visualisers under test, its start-up run held back.
+inline std::unique_ptr<TForm1> quietWindow()
+{
+    auto window = std::make_unique<TForm1>();
+    window->Timer2->stop();
+    return window;
+}
+
+inline QVector<int> valuesOf(const TSortieralgorithmus &sorter)
+{
+    return QVector<int>(sorter.Values.begin() + 1, sorter.Values.begin() + 1 + ItemCount);
 }
 
 // Records the lines drawn on a panel as (bar, colour) pairs, "bar" being x / 7 for lines standing

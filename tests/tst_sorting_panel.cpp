@@ -36,8 +36,7 @@ private:
 
 void TestSortingPanel::init()
 {
-    window = std::make_unique<TForm1>();
-    window->Timer2->stop();
+    window = quietWindow();
     sorter = std::make_unique<TSortieralgorithmus>();
     ItemCount = 100;
     setTickSource([] { return 1u; });

@@ -1,0 +1,39 @@
+#include "sorting/bubblesort.h"
+
+void TBubblesort::Init()
+{
+    Fill(RandomRange);
+    Limit = ItemCount;
+    Scan = 1;
+    Comparisons = 0;
+}
+
+// The end of a pass counts as a step too, so Comparisons ends at N(N+1)/2 - 1. The finished state
+// keeps redrawing bar 1 and leaves the timer alone.
+void TBubblesort::Step()
+{
+    if (Scan < Limit) {
+        if (Values[Scan + 1] < Values[Scan])
+            Swap(Scan, Scan + 1);
+        DrawPair(Scan);
+        ++Scan;
+        ++Comparisons;
+    } else if (Limit == 1) {
+        drawBar(1, Qt::red);
+    } else {
+        --Limit;
+        Scan = 1;
+        ++Comparisons;
+    }
+}
+
+void TBubblesort::Swap(std::int32_t a, std::int32_t b)
+{
+    exchangeBars(a, b, Qt::black, Qt::red);
+}
+
+void TBubblesort::DrawPair(std::int32_t i)
+{
+    drawBar(i, Qt::black);
+    drawBar(i + 1, Qt::red);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sorting/sorting_panel.h"
+
+// Bubble sort, one comparison of neighbours per step: the value being carried right is red, and so
+// is the finished part, until the whole row is red.
+class TBubblesort : public TSortieralgorithmus {
+public:
+    std::int32_t Scan = 0;
+    std::int32_t Limit = 0;
+
+    void Init();
+    void Step();
+    void Swap(std::int32_t a, std::int32_t b);
+    void DrawPair(std::int32_t i);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sorting/sorting_panel.h"
+
+// Selection sort, one comparison or one exchange into place per step: the scan bar green, the
+// smallest value so far red, final positions blue.
+class TMinsort : public TSortieralgorithmus {
+public:
+    std::int32_t Scan = 0;
+    std::int32_t Place = 0;
+    std::int32_t MinIndex = 0;
+
+    void Init();
+    void Step();
+    void Swap(std::int32_t a, std::int32_t b);
+};

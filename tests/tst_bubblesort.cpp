@@ -1,0 +1,212 @@
+#include "app/main_window.h"
+#include "sorting/bubblesort.h"
+#include "test_support.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+using namespace test;
+
+class TestBubblesort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void traceOfFourValues_data();
+    void traceOfFourValues();
+    void wholeSortCounts_data();
+    void wholeSortCounts();
+    void equalNeighboursStayInOrder();
+    void finishedStepRedrawsBarOneOnly();
+    void stepBeforeFirstInitOnlyCountsDown();
+
+private:
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<TBubblesort> sorter;
+};
+
+void TestBubblesort::init()
+{
+    window = quietWindow();
+    sorter = std::make_unique<TBubblesort>();
+    setTickSource([] { return 11u; });
+    RandomRange = 340;
+    ItemCount = 100;
+}
+
+void TestBubblesort::cleanup()
+{
+    setTickSource({});
+    sorter.reset();
+    window.reset();
+}
+
+void TestBubblesort::traceOfFourValues_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("draws");
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("comparisons");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QString>("colours");
+
+    const QList<int> first{10, 30, 40, 20};
+    const QList<int> second{10, 30, 20, 40};
+    const QList<int> sorted{10, 20, 30, 40};
+    const auto exchange = [](int a) {
+        const QString left = QString::number(a);
+        const QString right = QString::number(a + 1);
+        return QStringList{left + " white", right + " white", left + " black",
+                           right + " red",  left + " black",  right + " red"};
+    };
+    QTest::newRow("1 compare 10 < 30, exchange") << 1 << exchange(1) << 2 << 4 << 1 << first << "krkk";
+    QTest::newRow("2 compare 40 < 30 no")
+        << 2 << QStringList{"2 black", "3 red"} << 3 << 4 << 2 << first << "kkrk";
+    QTest::newRow("3 compare 20 < 40, exchange") << 3 << exchange(3) << 4 << 4 << 3 << second << "kkkr";
+    QTest::newRow("4 pass end") << 4 << QStringList{} << 1 << 3 << 4 << second << "kkkr";
+    QTest::newRow("5 compare 30 < 10 no")
+        << 5 << QStringList{"1 black", "2 red"} << 2 << 3 << 5 << second << "krkr";
+    QTest::newRow("6 compare 20 < 30, exchange") << 6 << exchange(2) << 3 << 3 << 6 << sorted << "kkrr";
+    QTest::newRow("7 pass end") << 7 << QStringList{} << 1 << 2 << 7 << sorted << "kkrr";
+    QTest::newRow("8 compare 20 < 10 no")
+        << 8 << QStringList{"1 black", "2 red"} << 2 << 2 << 8 << sorted << "krrr";
+    QTest::newRow("9 pass end") << 9 << QStringList{} << 1 << 1 << 9 << sorted << "krrr";
+    QTest::newRow("10 finished") << 10 << QStringList{"1 red"} << 1 << 1 << 9 << sorted << "rrrr";
+    QTest::newRow("11 finished") << 11 << QStringList{"1 red"} << 1 << 1 << 9 << sorted << "rrrr";
+}
+
+void TestBubblesort::traceOfFourValues()
+{
+    QFETCH(int, step);
+    QFETCH(QStringList, draws);
+    QFETCH(int, scan);
+    QFETCH(int, limit);
+    QFETCH(int, comparisons);
+    QFETCH(QList<int>, values);
+    QFETCH(QString, colours);
+
+    ItemCount = 4;
+    sorter->Init();
+    showValues(*sorter, {30, 10, 40, 20});
+    for (int i = 1; i < step; ++i)
+        sorter->Step();
+    window->Timer1->start();
+    Recorder recorder(*sorter);
+    sorter->Step();
+
+    QCOMPARE(recorder.takeBars(), draws);
+    QCOMPARE(sorter->Scan, scan);
+    QCOMPARE(sorter->Limit, limit);
+    QCOMPARE(sorter->Comparisons, comparisons);
+    QCOMPARE(valuesOf(*sorter), values);
+    QCOMPARE(barMismatch(*sorter, 4, barColours(colours)), QString());
+    QVERIFY(window->Timer1->isActive()); // never stopped by Bubblesort
+}
+
+void TestBubblesort::wholeSortCounts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("exchanges");
+
+    for (int count : {10, 100}) {
+        QTest::addRow("%d random", count) << count << "random" << -1;
+        QTest::addRow("%d ascending", count) << count << "ascending" << 0;
+        QTest::addRow("%d all equal", count) << count << "equal" << 0;
+    }
+}
+
+void TestBubblesort::wholeSortCounts()
+{
+    QFETCH(int, count);
+    QFETCH(QString, data);
+    QFETCH(int, exchanges);
+
+    ItemCount = count;
+    sorter->Init();
+    if (data != "random")
+        showPattern(*sorter, count, data);
+    Recorder recorder(*sorter);
+    int comparing = 0;
+    int passEnds = 0;
+    int swaps = 0;
+    int steps = 0;
+    while (sorter->Limit != 1) {
+        const int limitBefore = sorter->Limit;
+        sorter->Step();
+        ++steps;
+        const QStringList draws = recorder.takeBars();
+        if (sorter->Limit == limitBefore)
+            ++comparing;
+        else
+            passEnds += draws.isEmpty();
+        swaps += !draws.filter("white").isEmpty();
+        QVERIFY(steps <= count * count);
+    }
+    QCOMPARE(comparing, count * (count - 1) / 2);
+    QCOMPARE(passEnds, count - 1);
+    QCOMPARE(sorter->Comparisons, count * (count + 1) / 2 - 1);
+    sorter->Step();
+    QCOMPARE(recorder.takeBars(), QStringList{"1 red"});
+    QCOMPARE(steps + 1, count * (count + 1) / 2); // the first finished step
+    if (exchanges >= 0)
+        QCOMPARE(swaps, exchanges);
+    QVERIFY(std::is_sorted(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + count));
+    QCOMPARE(barMismatch(*sorter, count, allBars(count, Red)), QString());
+}
+
+void TestBubblesort::equalNeighboursStayInOrder()
+{
+    ItemCount = 3;
+    sorter->Init();
+    showValues(*sorter, {20, 20, 10});
+    Recorder recorder(*sorter);
+    sorter->Step();
+    QCOMPARE(recorder.takeBars(), (QStringList{"1 black", "2 red"}));
+    QCOMPARE(sorter->Scan, 2);
+}
+
+void TestBubblesort::finishedStepRedrawsBarOneOnly()
+{
+    ItemCount = 10;
+    sorter->Init();
+    for (int i = 1; i <= 55; ++i)
+        sorter->Step();
+    const QImage finished = sorter->Panel->picture().copy();
+    const auto values = sorter->Values;
+    window->Timer1->start();
+    Recorder recorder(*sorter);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        sorter->Step();
+    QCOMPARE(recorder.takeBars(), (QStringList{"1 red", "1 red", "1 red"}));
+    QVERIFY(window->Timer1->isActive());
+    QCOMPARE(sorter->Comparisons, 54);
+    QCOMPARE(sorter->Scan, 1);
+    QCOMPARE(sorter->Limit, 1);
+    QCOMPARE(sorter->Values, values);
+    QCOMPARE(sorter->Panel->picture(), finished);
+}
+
+void TestBubblesort::stepBeforeFirstInitOnlyCountsDown()
+{
+    Recorder recorder(*sorter);
+    sorter->Step();
+    sorter->Step();
+    QCOMPARE(recorder.takeBars(), QStringList());
+    QCOMPARE(sorter->Limit, -2);
+    QCOMPARE(sorter->Scan, 1);
+    QCOMPARE(sorter->Comparisons, 2);
+    ItemCount = 10;
+    sorter->Init();
+    QCOMPARE(sorter->Limit, 10);
+    QCOMPARE(sorter->Comparisons, 0);
+}
+
+QTEST_MAIN(TestBubblesort)
+#include "tst_bubblesort.moc"

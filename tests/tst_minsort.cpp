@@ -1,0 +1,270 @@
+#include "app/main_window.h"
+#include "sorting/minsort.h"
+#include "test_support.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+using namespace test;
+
+class TestMinsort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void traceOfFiveValues_data();
+    void traceOfFiveValues();
+    void wholeSortCounts_data();
+    void wholeSortCounts();
+    void leftmostOfEqualSmallestIsTaken();
+    void finishedStepOnlyStopsTheTimer();
+    void stepBeforeFirstInitDoesNothing();
+    void staleStepsAfterShrinkingStayInside();
+
+private:
+    void startTrace();
+
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<TMinsort> sorter;
+};
+
+void TestMinsort::init()
+{
+    window = quietWindow();
+    sorter = std::make_unique<TMinsort>();
+    setTickSource([] { return 7u; });
+    RandomRange = 340;
+    ItemCount = 100;
+}
+
+void TestMinsort::cleanup()
+{
+    setTickSource({});
+    sorter.reset();
+    window.reset();
+}
+
+void TestMinsort::startTrace()
+{
+    ItemCount = 5;
+    sorter->Init();
+    showValues(*sorter, {30, 10, 20, 10, 40});
+}
+
+void TestMinsort::traceOfFiveValues_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("draws");
+    QTest::addColumn<QList<int>>("placeScanMin");
+    QTest::addColumn<int>("comparisons");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QString>("colours");
+
+    const QList<int> start{30, 10, 20, 10, 40};
+    const QList<int> firstSwap{10, 30, 20, 10, 40};
+    const QList<int> sorted{10, 10, 20, 30, 40};
+    QTest::newRow("1 compare 10 < 30")
+        << 1 << QStringList{"2 red", "1 black", "3 green"} << QList<int>{1, 3, 2} << 1 << start << "krgkk";
+    QTest::newRow("2 compare 20 < 10 no")
+        << 2 << QStringList{"3 black", "4 green"} << QList<int>{1, 4, 2} << 2 << start << "krkgk";
+    QTest::newRow("3 compare 10 < 10 no")
+        << 3 << QStringList{"4 black", "5 green"} << QList<int>{1, 5, 2} << 3 << start << "krkkg";
+    QTest::newRow("4 compare 40 < 10 no")
+        << 4 << QStringList{"5 black"} << QList<int>{1, 6, 2} << 4 << start << "krkkk";
+    QTest::newRow("5 pass end, exchange 1 and 2")
+        << 5 << QStringList{"1 white", "2 white", "1 blue", "2 black"} << QList<int>{2, 3, 2} << 4
+        << firstSwap << "bkkkk";
+    QTest::newRow("6 compare 20 < 30") << 6 << QStringList{"3 red", "2 black", "4 green"}
+                                       << QList<int>{2, 4, 3} << 5 << firstSwap << "bkrgk";
+    QTest::newRow("7 compare 10 < 20") << 7 << QStringList{"4 red", "3 black", "5 green"}
+                                       << QList<int>{2, 5, 4} << 6 << firstSwap << "bkkrg";
+    QTest::newRow("8 compare 40 < 10 no")
+        << 8 << QStringList{"5 black"} << QList<int>{2, 6, 4} << 7 << firstSwap << "bkkrk";
+    QTest::newRow("9 pass end, exchange 2 and 4")
+        << 9 << QStringList{"2 white", "4 white", "2 blue", "4 black"} << QList<int>{3, 4, 3} << 7 << sorted
+        << "bbkkk";
+    QTest::newRow("10 compare 30 < 20 no")
+        << 10 << QStringList{"4 black", "5 green"} << QList<int>{3, 5, 3} << 8 << sorted << "bbkkg";
+    QTest::newRow("11 compare 40 < 20 no")
+        << 11 << QStringList{"5 black"} << QList<int>{3, 6, 3} << 9 << sorted << "bbkkk";
+    QTest::newRow("12 pass end, no exchange")
+        << 12 << QStringList{"3 blue"} << QList<int>{4, 5, 4} << 9 << sorted << "bbbkk";
+    QTest::newRow("13 compare 40 < 30 no")
+        << 13 << QStringList{"5 black"} << QList<int>{4, 6, 4} << 10 << sorted << "bbbkk";
+    QTest::newRow("14 pass end, no exchange")
+        << 14 << QStringList{"4 blue"} << QList<int>{5, 6, 5} << 10 << sorted << "bbbbk";
+    QTest::newRow("15 finished") << 15 << QStringList{} << QList<int>{5, 6, 5} << 10 << sorted << "bbbbk";
+}
+
+void TestMinsort::traceOfFiveValues()
+{
+    QFETCH(int, step);
+    QFETCH(QStringList, draws);
+    QFETCH(QList<int>, placeScanMin);
+    QFETCH(int, comparisons);
+    QFETCH(QList<int>, values);
+    QFETCH(QString, colours);
+
+    startTrace();
+    for (int i = 1; i < step; ++i)
+        sorter->Step();
+    window->Timer1->start();
+    Recorder recorder(*sorter);
+    sorter->Step();
+
+    QCOMPARE(recorder.takeBars(), draws);
+    QCOMPARE((QList<int>{sorter->Place, sorter->Scan, sorter->MinIndex}), placeScanMin);
+    QCOMPARE(sorter->Comparisons, comparisons);
+    QCOMPARE(valuesOf(*sorter), values);
+    QCOMPARE(barMismatch(*sorter, 5, barColours(colours)), QString());
+    QCOMPARE(window->Timer1->isActive(), step != 15);
+}
+
+void TestMinsort::wholeSortCounts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("comparisonSteps");
+    QTest::addColumn<int>("exchanges");
+
+    for (int count : {10, 100}) {
+        const int comparisonSteps = count * (count - 1) / 2;
+        QTest::addRow("%d random", count) << count << "random" << comparisonSteps << -1;
+        QTest::addRow("%d ascending", count) << count << "ascending" << comparisonSteps << 0;
+        QTest::addRow("%d all equal", count) << count << "equal" << comparisonSteps << 0;
+    }
+}
+
+void TestMinsort::wholeSortCounts()
+{
+    QFETCH(int, count);
+    QFETCH(QString, data);
+    QFETCH(int, comparisonSteps);
+    QFETCH(int, exchanges);
+
+    ItemCount = count;
+    sorter->Init();
+    if (data != "random")
+        showPattern(*sorter, count, data);
+    Recorder recorder(*sorter);
+    int comparing = 0;
+    int passEnds = 0;
+    int swaps = 0;
+    int steps = 0;
+    while (sorter->Place != ItemCount) {
+        const int before = sorter->Comparisons;
+        const int placeBefore = sorter->Place;
+        sorter->Step();
+        ++steps;
+        comparing += sorter->Comparisons - before;
+        passEnds += sorter->Place - placeBefore;
+        swaps += recorder.takeBars().contains(QStringLiteral("%1 white").arg(placeBefore));
+        QVERIFY(steps <= count * count);
+    }
+    window->Timer1->start();
+    sorter->Step();
+    QVERIFY(!window->Timer1->isActive());
+
+    QCOMPARE(comparing, comparisonSteps);
+    QCOMPARE(passEnds, count - 1);
+    QCOMPARE(sorter->Comparisons, comparisonSteps);
+    QCOMPARE(steps + 1, count * (count + 1) / 2); // the first finished step
+    if (exchanges >= 0)
+        QCOMPARE(swaps, exchanges);
+    QVERIFY(std::is_sorted(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + count));
+    QVector<QColor> finalColours = allBars(count, Blue);
+    finalColours.last() = Black;
+    QCOMPARE(barMismatch(*sorter, count, finalColours), QString());
+}
+
+void TestMinsort::leftmostOfEqualSmallestIsTaken()
+{
+    ItemCount = 4;
+    sorter->Init();
+    showValues(*sorter, {20, 10, 30, 10});
+    for (int i = 0; i < 3; ++i)
+        sorter->Step();
+    QCOMPARE(sorter->MinIndex, 2);
+    sorter->Step();
+    QCOMPARE(valuesOf(*sorter), (QVector<int>{10, 20, 30, 10}));
+
+    // The smallest of the rest equals the value in place: no exchange.
+    sorter->Init();
+    showValues(*sorter, {10, 10, 30, 10});
+    Recorder recorder(*sorter);
+    for (int i = 0; i < 4; ++i)
+        sorter->Step();
+    QCOMPARE(recorder.takeBars().filter("white"), QStringList());
+    QCOMPARE(sorter->Place, 2);
+}
+
+void TestMinsort::finishedStepOnlyStopsTheTimer()
+{
+    ItemCount = 10;
+    sorter->Init();
+    for (int i = 1; i < 55; ++i)
+        sorter->Step();
+    QCOMPARE(sorter->Place, 10);
+    const QImage finished = sorter->Panel->picture().copy();
+    const auto values = sorter->Values;
+    Recorder recorder(*sorter);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        window->Timer1->start();
+        sorter->Step();
+        QVERIFY(!window->Timer1->isActive());
+    }
+    sorter->Step(); // also when the timer is already off
+    QVERIFY(!window->Timer1->isActive());
+    QCOMPARE(recorder.takeBars(), QStringList());
+    QCOMPARE(sorter->Comparisons, 45);
+    QCOMPARE(sorter->Values, values);
+    QCOMPARE((QList<int>{sorter->Place, sorter->Scan, sorter->MinIndex}), (QList<int>{10, 11, 10}));
+    QCOMPARE(sorter->Panel->picture(), finished);
+}
+
+void TestMinsort::stepBeforeFirstInitDoesNothing()
+{
+    window->Timer1->start();
+    Recorder recorder(*sorter);
+    sorter->Step();
+    sorter->Step();
+    QCOMPARE(recorder.takeBars(), QStringList());
+    QCOMPARE(sorter->Comparisons, 0);
+    QCOMPARE((QList<int>{sorter->Place, sorter->Scan, sorter->MinIndex}), (QList<int>{0, 0, 0}));
+    QVERIFY(window->Timer1->isActive());
+}
+
+// A finished run of 100 values, then "Start / Neu" with 10: two steps that were pending run inside
+// the new run's fill, on the old state, with ItemCount already 10. Without care the second one
+// would read and draw position 101.
+void TestMinsort::staleStepsAfterShrinkingStayInside()
+{
+    sorter->Init();
+    while (sorter->Place != ItemCount)
+        sorter->Step();
+    ItemCount = 10;
+    Recorder recorder(*sorter);
+    QStringList staleDraws;
+    for (int pending = 0; pending < 3; ++pending)
+        QMetaObject::invokeMethod(
+            sorter->Panel,
+            [&] {
+                sorter->Step();
+                staleDraws << recorder.takeBars();
+            },
+            Qt::QueuedConnection);
+    sorter->Init();
+
+    QCOMPARE(staleDraws, QStringList{"100 blue"});
+    QCOMPARE((QList<int>{sorter->Place, sorter->Scan, sorter->MinIndex}), (QList<int>{1, 2, 1}));
+    QCOMPARE(sorter->Comparisons, 0);
+    QCOMPARE(barMismatch(*sorter, 10, allBars(10, Black)), QString());
+}
+
+QTEST_MAIN(TestMinsort)
+#include "tst_minsort.moc"
