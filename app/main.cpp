@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     }
     QApplication::setApplicationName(QStringLiteral("Tavoline"));
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavoline.png")));
     TForm1 window;
     window.show();
     return application.exec();
