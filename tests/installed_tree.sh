@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary root with `cmake --install` and checks what a desktop takes
-# from there: the desktop entry and the metainfo validate, the entry's program and themed icon
-# exist, and the program starts from there. Usage: installed_tree.sh install BUILD_DIR APP_ID
+# Installs the build into a temporary root, by `cmake --install` or by unpacking the Debian package
+# that CPack makes, and checks what a desktop takes from there: the desktop entry and the metainfo
+# validate, the entry's program and themed icon exist, and the program starts from there.
+# Usage: installed_tree.sh install|package BUILD_DIR APP_ID
 set -euo pipefail
 mode="$1"
 build="$2"
@@ -14,6 +15,18 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 case "$mode" in
 install)
     cmake --install "$build" --prefix "$root/usr" >/dev/null
+    ;;
+package)
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$root/package" >/dev/null
+    deb=("$root"/package/*.deb)
+    [[ ${#deb[@]} -eq 1 && -f "${deb[0]}" ]] || fail "CPack made no single .deb"
+    # libqt6gui6 also carries Qt's X11 platform plugin, which is loaded at run time, out of
+    # dpkg-shlibdeps' sight; the program links it all the same.
+    depends=$(dpkg-deb -f "${deb[0]}" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+    for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+        grep -qx "$library" <<<"$depends" || fail "the package does not depend on $library"
+    done
+    dpkg-deb -x "${deb[0]}" "$root"
     ;;
 *)
     fail "unknown mode $mode"
