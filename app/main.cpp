@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,11 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication::setApplicationName(QStringLiteral("Tavoline"));
+    // Wayland desktops find the window's desktop entry, and so its name and icon, by this name; X11
+    // ones by the application name in WM_CLASS, which the entry names as StartupWMClass.
+    QApplication::setDesktopFileName(QStringLiteral(TAVOLINE_APP_ID));
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavoline.png")));
     TForm1 window;
     window.show();
     return application.exec();

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -41,6 +42,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer1->setInterval(1000);
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setIcon(QIcon(QStringLiteral(":/icons/tavoline.png")));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
