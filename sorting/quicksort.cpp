@@ -1,0 +1,130 @@
+#include "sorting/quicksort.h"
+
+#include "app/main_window.h"
+
+#include <QTimer>
+
+#include <utility>
+
+std::unique_ptr<TIntegerQueue> Queue;
+
+namespace {
+
+// Far more than the at most 100 entries a run of 100 values keeps waiting.
+constexpr std::int32_t QueueCapacity = 500;
+constexpr int MarkerWidth = 2;
+constexpr int MarkerTop = 10;
+
+} // namespace
+
+void TQuicksort::Init()
+{
+    Fill(RandomRange);
+    LeftIndex = 1;
+    RightIndex = ItemCount;
+    Queue = std::make_unique<TIntegerQueue>(QueueCapacity);
+    Queue->Enqueue(1);
+    Queue->Enqueue(ItemCount);
+    NeedRange = true;
+    Comparisons = 0;
+}
+
+void TQuicksort::Step()
+{
+    ++Comparisons;
+    // Only a step that runs inside the first Init, while Fill lets pending events through, gets here
+    // without a queue.
+    if (!Queue)
+        return;
+    if (NeedRange && Queue->IsEmpty()) {
+        Form1->Timer1->stop();
+        return;
+    }
+
+    if (NeedRange) {
+        RangeLeft = Queue->Dequeue();
+        RangeRight = Queue->Dequeue();
+        DrawRangeMarkers(RangeLeft, RangeRight, Qt::green);
+        NeedRange = false;
+        PivotValue = Values[(RangeLeft + RangeRight) / 2];
+        // A bar where the old right index meets the new left one ends black, not red: the old
+        // right index's bar is drawn last. The first comparison follows in the same step.
+        moveLeftIndexTo(RangeLeft);
+        moveRightIndexTo(RangeRight);
+    }
+
+    if (LeftIndex <= RightIndex) {
+        if (Values[LeftIndex] < PivotValue) {
+            moveLeftIndexTo(LeftIndex + 1);
+            return;
+        }
+        if (Values[RightIndex] > PivotValue) {
+            moveRightIndexTo(RightIndex - 1);
+            return;
+        }
+        Swap(LeftIndex, RightIndex);
+        moveLeftIndexTo(LeftIndex + 1);
+        moveRightIndexTo(RightIndex - 1);
+    }
+
+    // Reached with the indexes passed either right after an exchange or, when a scan passed the
+    // other in the previous step, as the whole of this one.
+    if (LeftIndex > RightIndex) {
+        if (LeftIndex < RangeRight) {
+            Queue->Enqueue(LeftIndex);
+            Queue->Enqueue(RangeRight);
+        }
+        if (RangeLeft < RightIndex) {
+            Queue->Enqueue(RangeLeft);
+            Queue->Enqueue(RightIndex);
+        }
+        NeedRange = true;
+        DrawRangeMarkers(RangeLeft, RangeRight, Qt::white);
+    }
+}
+
+void TQuicksort::Swap(std::int32_t a, std::int32_t b)
+{
+    DrawBar(a, Qt::white);
+    DrawBar(b, Qt::white);
+    std::swap(Values[a], Values[b]);
+    DrawBar(a, Qt::red);
+    DrawBar(b, Qt::blue);
+}
+
+void TQuicksort::DrawBar(std::int32_t k, const QColor &color)
+{
+    // The right index stops at 0 after a range that starts at position 1; there is no bar there.
+    if (k == 0)
+        return;
+    drawBar(k, color);
+}
+
+// The markers stand in the gaps outside the range's first and last bar. The left one's 2-px line
+// also covers the right edge column of the bar before the range, so erasing it takes that column
+// off that bar until the bar is drawn again.
+void TQuicksort::DrawRangeMarkers(std::int32_t left, std::int32_t right, const QColor &color)
+{
+    Canvas &canvas = Panel->canvas();
+    canvas.setPenWidth(MarkerWidth);
+    canvas.setPenColor(color);
+    for (const int x : {7 * left - 4, 7 * right + 4}) {
+        canvas.moveTo(x, Baseline);
+        canvas.lineTo(x, MarkerTop);
+    }
+    canvas.setPenWidth(BarWidth);
+}
+
+void TQuicksort::moveLeftIndexTo(std::int32_t position)
+{
+    DrawBar(LeftIndex, Qt::black);
+    LeftIndex = position;
+    DrawBar(LeftIndex, Qt::red);
+}
+
+void TQuicksort::moveRightIndexTo(std::int32_t position)
+{
+    DrawBar(RightIndex, Qt::black);
+    RightIndex = position;
+    DrawBar(RightIndex, Qt::blue);
+}
