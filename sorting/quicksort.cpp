@@ -4,8 +4,6 @@
 
 #include <QTimer>
 
-#include <utility>
-
 std::unique_ptr<TIntegerQueue> Queue;
 
 namespace {
@@ -83,13 +81,10 @@ void TQuicksort::Step()
     }
 }
 
+// Both positions lie inside the range being partitioned, never at 0.
 void TQuicksort::Swap(std::int32_t a, std::int32_t b)
 {
-    DrawBar(a, Qt::white);
-    DrawBar(b, Qt::white);
-    std::swap(Values[a], Values[b]);
-    DrawBar(a, Qt::red);
-    DrawBar(b, Qt::blue);
+    exchangeBars(a, b, Qt::red, Qt::blue);
 }
 
 void TQuicksort::DrawBar(std::int32_t k, const QColor &color)

@@ -68,7 +68,7 @@ inline QVector<QColor> allBars(int count, const QColor &colour)
     return QVector<QColor>(count, colour);
 }
 
-// Bar colours written as letters, k black, r red, g green, b blue: "kbrk".
+// Bar colours written as letters, r red, g green, b blue and any other black: "kbrk".
 inline QVector<QColor> barColours(const QString &letters)
 {
     QVector<QColor> colours;

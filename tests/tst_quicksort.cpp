@@ -21,31 +21,13 @@ public:
     {
         ItemCount = static_cast<std::int32_t>(values.size());
         Init();
-        for (int i = 1; i <= ItemCount; ++i) {
-            drawBar(i, White);
-            Values[i] = values[i - 1];
-            drawBar(i, Black);
-        }
+        showValues(*this, values);
     }
 };
 
 QList<int> queueContents()
 {
     return QList<int>(Queue->Items.begin() + 1, Queue->Items.begin() + 1 + Queue->Count);
-}
-
-QList<int> valuesOf(const TSortieralgorithmus &sorter)
-{
-    return QList<int>(sorter.Values.begin() + 1, sorter.Values.begin() + 1 + ItemCount);
-}
-
-// '-' black, 'r' red, 'b' blue: one letter per bar.
-QVector<QColor> barColours(const QString &letters)
-{
-    QVector<QColor> colours;
-    for (const QChar letter : letters)
-        colours << (letter == u'r' ? Red : letter == u'b' ? Blue : Black);
-    return colours;
 }
 
 // The picture of bars in the given colours with 2-px range markers: those at `shown` green and
@@ -125,8 +107,7 @@ private:
 
 void TestQuicksort::init()
 {
-    window = std::make_unique<TForm1>();
-    window->Timer2->stop();
+    window = quietWindow();
     sorter = std::make_unique<QuicksortUnderTest>();
     ItemCount = 100;
     RandomRange = 340;
