@@ -8,9 +8,100 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <vector>
+
 TForm1 *Form1 = nullptr;
+std::int32_t Mode = 0;
+std::unique_ptr<TMinsort> Minsort;
+std::unique_ptr<TBubblesort> Bubblesort;
+std::unique_ptr<TQuicksort> Quicksort;
 
 namespace {
+
+enum class Visualiser { Minsort, Bubblesort, Quicksort };
+
+struct Placement {
+    Visualiser visualiser;
+    int top;
+    int height;
+};
+
+// What "Start / Neu" shows in one mode: panels in the order they are placed, the lower one of a
+// comparison initialised first and the upper one stepped first.
+struct ModeLayout {
+    std::int32_t randomRange = 0;
+    std::vector<Placement> placements;
+    std::vector<Visualiser> initOrder;
+    std::vector<Visualiser> stepOrder;
+};
+
+constexpr int PanelLeft = 10;
+constexpr int PanelWidth = 710;
+constexpr int ParkedLeft = 15000;
+// Out of the way while the mode changes; the parking that follows comes before any repaint.
+constexpr int AsideLeft = 1000;
+constexpr int SingleRange = 340;
+constexpr int ComparisonRange = 150;
+constexpr int UpperTop = 10;
+constexpr int LowerTop = 190;
+constexpr int FullHeight = 360;
+constexpr int HalfHeight = 170;
+
+// Modes 4 (the separator line) and 0 (no item selected) show nothing.
+const ModeLayout *layoutOf(std::int32_t mode)
+{
+    using enum Visualiser;
+    static const ModeLayout layouts[] = {
+        {SingleRange, {{Minsort, UpperTop, FullHeight}}, {Minsort}, {Minsort}},
+        {SingleRange, {{Bubblesort, UpperTop, FullHeight}}, {Bubblesort}, {Bubblesort}},
+        {SingleRange, {{Quicksort, UpperTop, FullHeight}}, {Quicksort}, {Quicksort}},
+        {},
+        {ComparisonRange,
+         {{Bubblesort, LowerTop, HalfHeight}, {Minsort, UpperTop, HalfHeight}},
+         {Bubblesort, Minsort},
+         {Minsort, Bubblesort}},
+        {ComparisonRange,
+         {{Minsort, UpperTop, HalfHeight}, {Quicksort, LowerTop, HalfHeight}},
+         {Quicksort, Minsort},
+         {Minsort, Quicksort}},
+        {ComparisonRange,
+         {{Bubblesort, UpperTop, HalfHeight}, {Quicksort, LowerTop, HalfHeight}},
+         {Quicksort, Bubblesort},
+         {Bubblesort, Quicksort}},
+    };
+    if (mode < 1 || mode > 7 || layouts[mode - 1].placements.empty())
+        return nullptr;
+    return &layouts[mode - 1];
+}
+
+// Init and Step are plain operations of each class, so each is called through its own type.
+template <typename Action> void withVisualiser(Visualiser which, Action action)
+{
+    switch (which) {
+    case Visualiser::Minsort:
+        action(*Minsort);
+        break;
+    case Visualiser::Bubblesort:
+        action(*Bubblesort);
+        break;
+    case Visualiser::Quicksort:
+        action(*Quicksort);
+        break;
+    }
+}
+
+void stepShownVisualisers()
+{
+    if (const ModeLayout *layout = layoutOf(Mode))
+        for (Visualiser which : layout->stepOrder)
+            withVisualiser(which, [](auto &sorter) { sorter.Step(); });
+}
+
+void moveAllPanelsTo(int left)
+{
+    for (Visualiser which : {Visualiser::Minsort, Visualiser::Bubblesort, Visualiser::Quicksort})
+        withVisualiser(which, [left](auto &sorter) { sorter.Panel->move(left, sorter.Panel->y()); });
+}
 
 QFont arial(int pixelHeight)
 {
@@ -39,6 +130,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(1000);
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
@@ -83,13 +175,97 @@ void TForm1::connectHandlers()
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
 }
 
-void TForm1::FormCreate() {}
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
-void TForm1::Button3Click() {}
-void TForm1::CheckBox1Change() {}
-void TForm1::CheckBox2Change() {}
-void TForm1::ComboBox1Change() {}
-void TForm1::Timer1Timer() {}
-void TForm1::Timer2Timer() {}
-void TForm1::TrackBar1Change() {}
+int TForm1::selectedItemIndex() const
+{
+    // Typing leaves Qt's current index where it was; what counts is whether the text is an item's.
+    return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void TForm1::FormCreate()
+{
+    Mode = 1;
+    Minsort = std::make_unique<TMinsort>();
+    Bubblesort = std::make_unique<TBubblesort>();
+    Quicksort = std::make_unique<TQuicksort>();
+}
+
+void TForm1::Button1Click()
+{
+    ItemCount = SpinEdit1->value();
+    moveAllPanelsTo(ParkedLeft);
+    const ModeLayout *layout = layoutOf(Mode);
+    if (!layout)
+        return;
+    RandomRange = layout->randomRange;
+    for (const Placement &placement : layout->placements)
+        withVisualiser(placement.visualiser, [&placement](auto &sorter) {
+            sorter.Panel->setGeometry(PanelLeft, placement.top, PanelWidth, placement.height);
+        });
+    for (Visualiser which : layout->initOrder)
+        withVisualiser(which, [](auto &sorter) { sorter.Init(); });
+}
+
+void TForm1::Button2Click()
+{
+    ShowCounts();
+    Timer1->stop();
+    stepShownVisualisers();
+}
+
+void TForm1::Button3Click()
+{
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start();
+}
+
+void TForm1::CheckBox1Change()
+{
+    ShowCounts();
+}
+
+void TForm1::CheckBox2Change()
+{
+    SpinEdit1->setVisible(CheckBox2->isChecked());
+}
+
+void TForm1::ComboBox1Change()
+{
+    Timer1->stop();
+    Mode = selectedItemIndex() + 1;
+    moveAllPanelsTo(AsideLeft);
+    Button1->click();
+}
+
+void TForm1::Timer1Timer()
+{
+    stepShownVisualisers();
+    ShowCounts();
+}
+
+void TForm1::Timer2Timer()
+{
+    Button1->click();
+    Timer2->stop();
+}
+
+// Until the first change the timer keeps its 1000 ms, although the track bar shows 300.
+void TForm1::TrackBar1Change()
+{
+    Timer1->setInterval(TrackBar1->value());
+}
+
+void ShowCounts()
+{
+    if (!Form1->CheckBox1->isChecked()) {
+        Form1->Label1->setText(QString());
+        return;
+    }
+    Form1->Label1->setText(QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\n"
+                                          "Minsort: %2 Vergleichsschritte.\r\n"
+                                          "Quicksort: %3 Vergleichsschritte.")
+                               .arg(Bubblesort->Comparisons)
+                               .arg(Minsort->Comparisons)
+                               .arg(Quicksort->Comparisons));
+}

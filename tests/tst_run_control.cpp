@@ -1,0 +1,560 @@
+#include "app/main_window.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+using namespace test;
+
+class TestRunControl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRunStartsByItself();
+    void modesPlaceInitAndStep_data();
+    void modesPlaceInitAndStep();
+    void typedTextSelectsNoMode();
+    void spinEditValueStaysInRange_data();
+    void spinEditValueStaysInRange();
+    void sizeTakesEffectAtNextStart();
+    void statisticsText();
+    void statisticsShowThreeLines();
+    void timerStates_data();
+    void timerStates();
+    void intervalIsOneSecondUntilTrackBarMoves();
+    void automaticSteppingEnds_data();
+    void automaticSteppingEnds();
+    void finishedPartnerAllowsOneTickPerPress();
+    void twoPressesWithinAnIntervalGiveNoTick();
+    void pendingTickRunsInsideFillAndIsDiscarded_data();
+    void pendingTickRunsInsideFillAndIsDiscarded();
+    void rapidPressesNeverCorruptARun();
+
+private:
+    void selectItem(int index);
+    void setSize(int count);
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // Names of the visualisers in the order they fill ("Minsort fill") and draw ("Minsort draw").
+    void recordPanels();
+    QStringList takeLog();
+
+    std::unique_ptr<TForm1> window;
+    QStringList log;
+};
+
+void TestRunControl::init()
+{
+    setTickSource({});
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    window = std::make_unique<TForm1>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(!window->Timer2->isActive());
+    QVERIFY(sinceStart.elapsed() >= 100);
+}
+
+void TestRunControl::cleanup()
+{
+    window.reset();
+    log.clear();
+}
+
+void TestRunControl::selectItem(int index)
+{
+    QComboBox *combo = window->ComboBox1;
+    while (combo->currentIndex() != index)
+        QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void TestRunControl::setSize(int count)
+{
+    if (!window->SpinEdit1->isVisible())
+        click(window->CheckBox2);
+    QLineEdit *edit = window->SpinEdit1->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::number(count));
+    QCOMPARE(window->SpinEdit1->value(), count);
+}
+
+void TestRunControl::recordPanels()
+{
+    const auto attach = [this](TSortieralgorithmus &sorter, const QString &name) {
+        sorter.Panel->canvas().setRecorder([this, name](const DrawCall &call) {
+            const QString entry = name + (call.kind == DrawCall::Kind::Rectangle ? " fill" : " draw");
+            if (log.isEmpty() || log.last() != entry)
+                log << entry;
+        });
+    };
+    attach(*Minsort, "Minsort");
+    attach(*Bubblesort, "Bubblesort");
+    attach(*Quicksort, "Quicksort");
+}
+
+QStringList TestRunControl::takeLog()
+{
+    // A fill's own bars follow its clearing.
+    QStringList entries;
+    for (int i = 0; i < log.size(); ++i)
+        if (!(log[i].endsWith(" draw") && i > 0 && log[i - 1] == QString(log[i]).replace(" draw", " fill")))
+            entries << log[i];
+    log.clear();
+    return entries;
+}
+
+void TestRunControl::firstRunStartsByItself()
+{
+    QCOMPARE(Mode, 1);
+    QCOMPARE(ItemCount, 100);
+    QCOMPARE(RandomRange, 340);
+    QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 360));
+    QCOMPARE(Bubblesort->Panel->x(), 15000);
+    QCOMPARE(Quicksort->Panel->x(), 15000);
+    QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
+    QCOMPARE(Minsort->Place, 1);
+    QVERIFY(!window->Timer1->isActive());
+    QCOMPARE(window->Timer1->interval(), 1000);
+    QCOMPARE(window->Label1->text(), QString());
+    // What the window shows: the panel's bars at (10, 10).
+    const QImage shown = window->grab().toImage();
+    QCOMPARE(shown.pixelColor(10 + 7, 10 + 359), Minsort->Panel->picture().pixelColor(7, 359));
+    QCOMPARE(shown.pixelColor(10 + 7, 10 + 359), Black);
+}
+
+void TestRunControl::modesPlaceInitAndStep_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("randomRange");
+    QTest::addColumn<QList<QRect>>("panels"); // Minsort, Bubblesort, Quicksort; empty if parked
+    QTest::addColumn<QStringList>("inits");
+    QTest::addColumn<QStringList>("steps");
+
+    const QRect full(10, 10, 710, 360);
+    const QRect upper(10, 10, 710, 170);
+    const QRect lower(10, 190, 710, 170);
+    const QRect parked;
+    QTest::newRow("Minsort") << 0 << 1 << 340 << QList<QRect>{full, parked, parked} << QStringList{"Minsort"}
+                             << QStringList{"Minsort"};
+    QTest::newRow("Bubblesort") << 1 << 2 << 340 << QList<QRect>{parked, full, parked}
+                                << QStringList{"Bubblesort"} << QStringList{"Bubblesort"};
+    QTest::newRow("Quicksort") << 2 << 3 << 340 << QList<QRect>{parked, parked, full}
+                               << QStringList{"Quicksort"} << QStringList{"Quicksort"};
+    QTest::newRow("separator") << 3 << 4 << -1 << QList<QRect>{parked, parked, parked} << QStringList{}
+                               << QStringList{};
+    QTest::newRow("Minsort und Bubblesort")
+        << 4 << 5 << 150 << QList<QRect>{upper, lower, parked} << QStringList{"Bubblesort", "Minsort"}
+        << QStringList{"Minsort", "Bubblesort"};
+    QTest::newRow("Minsort und Quicksort")
+        << 5 << 6 << 150 << QList<QRect>{upper, parked, lower} << QStringList{"Quicksort", "Minsort"}
+        << QStringList{"Minsort", "Quicksort"};
+    QTest::newRow("Bubblesort und Quicksort")
+        << 6 << 7 << 150 << QList<QRect>{parked, upper, lower} << QStringList{"Quicksort", "Bubblesort"}
+        << QStringList{"Bubblesort", "Quicksort"};
+}
+
+void TestRunControl::modesPlaceInitAndStep()
+{
+    QFETCH(int, item);
+    QFETCH(int, mode);
+    QFETCH(int, randomRange);
+    QFETCH(QList<QRect>, panels);
+    QFETCH(QStringList, inits);
+    QFETCH(QStringList, steps);
+
+    selectItem(item);
+    QCOMPARE(Mode, mode);
+    recordPanels();
+    RandomRange = -1;
+    click(window->Button1);
+    QCOMPARE(RandomRange, randomRange);
+    QStringList filled;
+    for (const QString &entry : takeLog())
+        filled << entry.section(' ', 0, 0);
+    QCOMPARE(filled, inits);
+
+    const QList<TSortieralgorithmus *> sorters{Minsort.get(), Bubblesort.get(), Quicksort.get()};
+    for (int i = 0; i < 3; ++i) {
+        if (panels[i].isNull()) {
+            QCOMPARE(sorters[i]->Panel->x(), 15000);
+        } else {
+            QCOMPARE(sorters[i]->Panel->geometry(), panels[i]);
+            QCOMPARE(sorters[i]->Baseline, panels[i].height());
+            QCOMPARE(barMismatch(*sorters[i], 100, allBars(100, Black)), QString());
+        }
+    }
+
+    click(window->Button2);
+    QStringList stepped;
+    for (const QString &entry : takeLog())
+        stepped << entry.section(' ', 0, 0);
+    QCOMPARE(stepped, steps);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(sorters[i]->Comparisons, panels[i].isNull() ? 0 : 1);
+}
+
+void TestRunControl::typedTextSelectsNoMode()
+{
+    window->Timer1->start();
+    recordPanels();
+    QComboBox *combo = window->ComboBox1;
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "xyz");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo->currentText(), QStringLiteral("xyz"));
+    QCOMPARE(combo->count(), 7);
+    QCOMPARE(Mode, 0);
+    QVERIFY(!window->Timer1->isActive());
+    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
+                                        static_cast<TSortieralgorithmus *>(Bubblesort.get()),
+                                        static_cast<TSortieralgorithmus *>(Quicksort.get())})
+        QCOMPARE(sorter->Panel->x(), 15000);
+
+    // Stepping steps nothing, but the statistics are still written.
+    takeLog();
+    click(window->CheckBox1);
+    window->Label1->clear();
+    click(window->Button2);
+    QCOMPARE(takeLog(), QStringList());
+    QVERIFY(window->Label1->text().startsWith("Bubblesort: 0 Vergleichsschritte."));
+    QCOMPARE(Minsort->Comparisons, 0);
+}
+
+void TestRunControl::spinEditValueStaysInRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("in range") << "55" << 55;
+    QTest::newRow("too small") << "5" << 100;
+    QTest::newRow("zero") << "0" << 100;
+    QTest::newRow("too large") << "500" << 50;
+    QTest::newRow("negative") << "-20" << 20;
+    QTest::newRow("letters") << "abc" << 100;
+}
+
+void TestRunControl::spinEditValueStaysInRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+
+    click(window->CheckBox2);
+    QLineEdit *edit = window->SpinEdit1->findChild<QLineEdit *>();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    click(window->Button1);
+    QCOMPARE(ItemCount, expected);
+    QCOMPARE(window->SpinEdit1->text(), QString::number(expected));
+
+    // Pasted text is held to the same rule.
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1000"));
+    QTest::keySequence(edit, QKeySequence::Paste);
+    click(window->Button1);
+    QCOMPARE(ItemCount, expected);
+
+    // Arrow keys and the wheel step by 10 and stop at the limits.
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(window->SpinEdit1->value(), 100);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(window->SpinEdit1->value(), 10);
+    QWheelEvent wheel(QPointF(5, 5), window->SpinEdit1->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->SpinEdit1, &wheel);
+    QCOMPARE(window->SpinEdit1->value(), 10);
+}
+
+void TestRunControl::sizeTakesEffectAtNextStart()
+{
+    setSize(30);
+    click(window->CheckBox2); // hidden again; its value still counts
+    QVERIFY(window->SpinEdit1->isHidden());
+    QCOMPARE(ItemCount, 100);
+    click(window->Button2);
+    QCOMPARE(ItemCount, 100);
+    click(window->Button1);
+    QCOMPARE(ItemCount, 30);
+    QCOMPARE(barMismatch(*Minsort, 30, allBars(30, Black)), QString());
+    setSize(20);
+    selectItem(1); // a change of mode starts a run too
+    QCOMPARE(ItemCount, 20);
+    QCOMPARE(Bubblesort->Limit, 20);
+}
+
+namespace {
+
+QString statistics(int bubblesort, int minsort, int quicksort)
+{
+    return QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\nMinsort: %2 Vergleichsschritte.\r\n"
+                          "Quicksort: %3 Vergleichsschritte.")
+        .arg(bubblesort)
+        .arg(minsort)
+        .arg(quicksort);
+}
+
+} // namespace
+
+void TestRunControl::statisticsText()
+{
+    setSize(10);
+    click(window->Button1);
+    QCOMPARE(window->Label1->text(), QString());
+    click(window->CheckBox1);
+    QCOMPARE(window->Label1->text(), statistics(0, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        click(window->Button2);
+    QCOMPARE(window->Label1->text(), statistics(0, 2, 0)); // as they stood before the press
+
+    click(window->Button1);
+    QCOMPARE(window->Label1->text(), statistics(0, 2, 0)); // "Start / Neu" alone changes nothing
+    click(window->Button2);
+    QCOMPARE(window->Label1->text(), statistics(0, 0, 0)); // the fresh zeroes
+
+    window->TrackBar1->setFocus();
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home); // 10 ms
+    click(window->Button3);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
+    QCOMPARE(window->Label1->text(), statistics(0, 45, 0)); // a tick shows its own steps
+
+    click(window->CheckBox1);
+    QCOMPARE(window->Label1->text(), QString());
+}
+
+void TestRunControl::statisticsShowThreeLines()
+{
+    click(window->CheckBox1);
+    QLabel *label = window->Label1;
+    const QImage shown = label->grab().toImage();
+    int bands = 0;
+    bool inText = false;
+    for (int y = 0; y < shown.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < shown.width() && !dark; ++x)
+            dark = qGray(shown.pixel(x, y)) < 128;
+        bands += dark && !inText;
+        inText = dark;
+    }
+    QCOMPARE(bands, 3);
+    // The carriage returns draw nothing of their own.
+    const QString text = label->text();
+    label->setText(QString(text).replace("\r\n", "\n"));
+    QCOMPARE(label->grab().toImage(), shown);
+}
+
+void TestRunControl::timerStates_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("runningBefore");
+    QTest::addColumn<bool>("runningAfter");
+
+    QTest::newRow("automatisch, off") << "automatisch" << false << true;
+    QTest::newRow("automatisch, on") << "automatisch" << true << false;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << true << false;
+    QTest::newRow("mode change") << "mode" << true << false;
+    QTest::newRow("Start / Neu, on") << "Start" << true << true;
+    QTest::newRow("Start / Neu, off") << "Start" << false << false;
+    QTest::newRow("track bar, on") << "track" << true << true;
+    QTest::newRow("track bar, off") << "track" << false << false;
+}
+
+void TestRunControl::timerStates()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, runningBefore);
+    QFETCH(bool, runningAfter);
+
+    window->Timer1->setInterval(100000); // no tick gets in the way
+    if (runningBefore)
+        window->Timer1->start();
+    if (event == "automatisch")
+        click(window->Button3);
+    else if (event == "Einzelschritt")
+        click(window->Button2);
+    else if (event == "mode")
+        selectItem(2);
+    else if (event == "Start")
+        click(window->Button1);
+    else if (event == "track")
+        QTest::keyClick(window->TrackBar1, Qt::Key_Left);
+    QCOMPARE(window->Timer1->isActive(), runningAfter);
+}
+
+void TestRunControl::intervalIsOneSecondUntilTrackBarMoves()
+{
+    click(window->Button3);
+    QCOMPARE(window->Timer1->interval(), 1000);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QTest::qWait(700);
+    QCOMPARE(ticks.count(), 0);
+    QTest::keyClick(window->TrackBar1, Qt::Key_Left);
+    QCOMPARE(window->TrackBar1->value(), 299);
+    QCOMPARE(window->Timer1->interval(), 299);
+    QVERIFY(window->Timer1->isActive());
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    QCOMPARE(window->Timer1->interval(), 10);
+}
+
+void TestRunControl::automaticSteppingEnds_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("stopsByItself");
+    QTest::newRow("Minsort") << 0 << true;
+    QTest::newRow("Bubblesort") << 1 << false;
+    QTest::newRow("Quicksort") << 2 << true;
+    QTest::newRow("Minsort und Bubblesort") << 4 << true;
+    QTest::newRow("Bubblesort und Quicksort") << 6 << true;
+}
+
+void TestRunControl::automaticSteppingEnds()
+{
+    QFETCH(int, item);
+    QFETCH(bool, stopsByItself);
+
+    setSize(10);
+    selectItem(item);
+    click(window->Button1);
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    if (stopsByItself) {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(Bubblesort->Limit, 1, 5000);
+        QTest::qWait(100);
+        QVERIFY(window->Timer1->isActive()); // finished Bubblesort keeps ticking
+        click(window->Button3);
+    }
+    if (item == 4) { // both finish on the same tick
+        QCOMPARE(Minsort->Place, 10);
+        QCOMPARE(Bubblesort->Limit, 1);
+        QCOMPARE(Minsort->Comparisons, 45);
+        QCOMPARE(Bubblesort->Comparisons, 54);
+    }
+    if (item == 6) // the timer stops only once Quicksort is done
+        QVERIFY(Quicksort->NeedRange && Queue->IsEmpty());
+    const auto sorted = [](const TSortieralgorithmus &sorter) {
+        return std::is_sorted(sorter.Values.begin() + 1, sorter.Values.begin() + 11);
+    };
+    if (item == 0 || item == 4)
+        QVERIFY(sorted(*Minsort));
+    if (item == 1 || item == 4)
+        QVERIFY(sorted(*Bubblesort));
+    if (item == 2 || item == 6)
+        QVERIFY(sorted(*Quicksort));
+}
+
+void TestRunControl::finishedPartnerAllowsOneTickPerPress()
+{
+    setSize(10);
+    selectItem(5); // Minsort above, Quicksort below: Quicksort is done long before Minsort
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
+    QVERIFY(Minsort->Place < 10);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    for (int press = 1; press <= 3; ++press) {
+        const int minsortSteps = Minsort->Comparisons + Minsort->Place;
+        const int quicksortCount = Quicksort->Comparisons;
+        click(window->Button3);
+        QTRY_VERIFY(!window->Timer1->isActive());
+        QTest::qWait(40);
+        QCOMPARE(ticks.count(), press);
+        QCOMPARE(Minsort->Comparisons + Minsort->Place, minsortSteps + 1);
+        QCOMPARE(Quicksort->Comparisons, quicksortCount + 1);
+    }
+    const int minsortSteps = Minsort->Comparisons + Minsort->Place;
+    click(window->Button2); // single steps advance the partner as usual
+    QCOMPARE(Minsort->Comparisons + Minsort->Place, minsortSteps + 1);
+}
+
+void TestRunControl::twoPressesWithinAnIntervalGiveNoTick()
+{
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    click(window->Button3);
+    click(window->Button3);
+    QTest::qWait(1300);
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(!window->Timer1->isActive());
+}
+
+void TestRunControl::pendingTickRunsInsideFillAndIsDiscarded_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::newRow("Minsort") << 0;
+    QTest::newRow("Minsort und Bubblesort") << 4;
+    QTest::newRow("Minsort und Quicksort") << 5;
+}
+
+void TestRunControl::pendingTickRunsInsideFillAndIsDiscarded()
+{
+    QFETCH(int, item);
+
+    selectItem(item);
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    QTest::qWait(200); // the runs are under way
+    window->Timer1->setInterval(25);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QTest::qSleep(30); // a tick falls due while nothing handles events
+    QCOMPARE(ticks.count(), 0);
+    setTickSource([] { return 99u; });
+    window->Button1->click();
+    QCOMPARE(ticks.count(), 1);
+    setTickSource({});
+
+    QCOMPARE(Minsort->Comparisons, 0);
+    QCOMPARE((QList<int>{Minsort->Place, Minsort->Scan, Minsort->MinIndex}), (QList<int>{1, 2, 1}));
+    QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
+    if (item == 4) {
+        QCOMPARE(Bubblesort->Comparisons, 0);
+        QCOMPARE(Bubblesort->Scan, 1);
+        QCOMPARE(Bubblesort->Limit, 100);
+        QCOMPARE(Bubblesort->Values, Minsort->Values);
+        QCOMPARE(barMismatch(*Bubblesort, 100, allBars(100, Black)), QString());
+    }
+    if (item == 5) {
+        QCOMPARE(Quicksort->Comparisons, 0);
+        QVERIFY(Quicksort->NeedRange);
+        QCOMPARE(Quicksort->Values, Minsort->Values);
+        QCOMPARE(barMismatch(*Quicksort, 100, allBars(100, Black)), QString());
+    }
+}
+
+void TestRunControl::rapidPressesNeverCorruptARun()
+{
+    setSize(10);
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    // Key repeat on "Start / Neu" and "Einzelschritt", and size changes, all waiting at once.
+    for (int burst = 0; burst < 30; ++burst) {
+        for (QWidget *button :
+             {static_cast<QWidget *>(window->Button1), static_cast<QWidget *>(window->Button2)}) {
+            QCoreApplication::postEvent(
+                button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" ")));
+            QCoreApplication::postEvent(
+                button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(" ")));
+        }
+        window->SpinEdit1->setValue(burst % 2 ? 100 : 10);
+        window->Button1->click();
+    }
+    QTest::qWait(100);
+    click(window->Button2);
+    QVERIFY(Minsort->Place >= 1 && Minsort->Place <= ItemCount);
+    QVERIFY(Minsort->Scan > Minsort->Place && Minsort->Scan <= ItemCount + 1);
+    QVERIFY(onlyTheFiveColours(Minsort->Panel->picture()));
+}
+
+QTEST_MAIN(TestRunControl)
+#include "tst_run_control.moc"
