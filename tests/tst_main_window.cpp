@@ -28,6 +28,7 @@ private slots:
     void trackBarAndSpinEditSettings();
     void timersAndTrayIcon();
     void resizingMovesNothing();
+    void noHandlerRanWhileBuilt();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -243,6 +244,24 @@ void TestMainWindow::resizingMovesNothing()
     QTest::qWait(50);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QCOMPARE(it.key()->geometry(), it.value());
+}
+
+// The form's own settings (item 0 selected, the track bar at 300, ...) must not reach a handler: the
+// panels would be parked and filled, the timer's interval would be 300.
+void TestMainWindow::noHandlerRanWhileBuilt()
+{
+    QCOMPARE(Mode, 1);
+    QCOMPARE(window->Timer1->interval(), 1000);
+    QVERIFY(window->SpinEdit1->isHidden());
+    QCOMPARE(window->Label1->text(), QString());
+    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
+                                        static_cast<TSortieralgorithmus *>(Bubblesort.get()),
+                                        static_cast<TSortieralgorithmus *>(Quicksort.get())}) {
+        QCOMPARE(sorter->Panel->parentWidget(), window.get());
+        QCOMPARE(sorter->Panel->geometry(), QRect(10, 10, 710, 360));
+        QCOMPARE(sorter->Values[1], 0);
+        QCOMPARE(sorter->Panel->picture().pixelColor(7, 359), QColor(Qt::white));
+    }
 }
 
 int main(int argc, char *argv[])
