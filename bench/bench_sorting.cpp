@@ -1,7 +1,7 @@
-// How long a fill takes, and how often the two fills of a comparison, made back to back as
-// "Start / Neu" makes them, read different tick counts and so start from different data.
+// What a fill and a step cost, drawing included, and how often the two fills of a comparison,
+// made back to back as "Start / Neu" makes them, read different tick counts and so start from
+// different data.
 #include "app/main_window.h"
-#include "sorting/sorting_panel.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -29,6 +29,30 @@ void comparisonFills(benchmark::State &state)
         benchmark::Counter(static_cast<double>(differing) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(comparisonFills)->Arg(10)->Arg(100)->MinTime(3.0)->Unit(benchmark::kMicrosecond);
+
+// One step of a whole sort of 100 values, averaged over the sort; a finished run starts again.
+template <typename Sorter> void steps(benchmark::State &state)
+{
+    TForm1 window;
+    window.Timer2->stop();
+    Sorter sorter;
+    ItemCount = 100;
+    RandomRange = 340;
+    sorter.Init();
+    std::int64_t stepsInRun = 0;
+    for (auto _ : state) {
+        sorter.Step();
+        if (++stepsInRun == 5050) {
+            state.PauseTiming();
+            sorter.Init();
+            stepsInRun = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(steps<TMinsort>)->Name("step/Minsort");
+BENCHMARK(steps<TBubblesort>)->Name("step/Bubblesort");
+BENCHMARK(steps<TQuicksort>)->Name("step/Quicksort");
 
 } // namespace
 
