@@ -17,13 +17,17 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $' | head -1) \
+# The whole output is read before the first line is taken: a reader that stops early would kill
+# the writer with SIGPIPE, which pipefail turns into a failure of its own.
+windows=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $') \
     || fail "no window with the exact title"
+window=${windows%%$'\n'*}
 
-wm_class=$(xprop -id "$window" WM_CLASS)
+wm_class=$(xprop -id "$window" WM_CLASS) || fail "xprop could not read WM_CLASS"
 expected="WM_CLASS(STRING) = \"$(entry Exec)\", \"$(entry StartupWMClass)\""
 [[ "$wm_class" == "$expected" ]] || fail "$wm_class, expected $expected"
 
-icon=$(xprop -id "$window" _NET_WM_ICON | head -1)
+icon=$(xprop -id "$window" _NET_WM_ICON) || fail "xprop could not read _NET_WM_ICON"
+icon=${icon%%$'\n'*}
 [[ "$icon" == *"Icon (74 x 76):"* ]] || fail "the window's icon is not the 74 x 76 application icon: $icon"
 echo "desktop window: WM_CLASS matches $(basename "$desktop") and the window carries the application icon"

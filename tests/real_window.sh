@@ -16,8 +16,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $' | head -1) \
+# All of the output is read first: `| head -1` could kill xdotool with SIGPIPE under pipefail.
+windows=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $') \
     || fail "no window with the exact title"
+window=${windows%%$'\n'*}
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [[ "$size" == "731x581" ]] || fail "client size is $size, not 731x581"
 

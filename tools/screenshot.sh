@@ -15,8 +15,10 @@ fi
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $' | head -1) \
+# All of the output is read first: `| head -1` could kill xdotool with SIGPIPE under pipefail.
+windows=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $') \
     || { echo "the program's window did not appear" >&2; exit 1; }
+window=${windows%%$'\n'*}
 # The first run starts 100 ms after the window appears; this leaves it ample time to draw.
 sleep 1.5
 mkdir -p "$(dirname "$output")"
