@@ -7,21 +7,15 @@ root=$(realpath "$(dirname "$0")/..")
 program=$(realpath "${1:-$root/build/default/tavoline}")
 output="$root/docs/screenshot.png"
 [[ -x "$program" ]] || { echo "no program at $program; build it first: make build" >&2; exit 1; }
+source "$root/tests/xvfb_session.sh"
+in_xvfb "$program"
 
-if [[ -z "${TAVOLINE_IN_XVFB:-}" ]]; then
-    TAVOLINE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
-fi
-
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-# All of the output is read first: `| head -1` could kill xdotool with SIGPIPE under pipefail.
-windows=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $') \
-    || { echo "the program's window did not appear" >&2; exit 1; }
-window=${windows%%$'\n'*}
-# The first run starts 100 ms after the window appears; this leaves it ample time to draw.
-sleep 1.5
+artefacts=$(mktemp -d)
+start_program "$program"
+first_run_drawn() { shoot window && [[ "$(pixel window 17 369)" == "000000" ]]; }
+poll 10 "the first run's bars" first_run_drawn
 mkdir -p "$(dirname "$output")"
 # Without dates in the file, a picture that has not changed gives the same bytes again.
 import -window "$window" -strip -define png:exclude-chunks=date,time "$output"
+rm -rf "$artefacts"
 echo "wrote $output ($(identify -format %wx%h "$output"))"
