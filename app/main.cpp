@@ -6,25 +6,79 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <string>
+
 namespace {
 
-// Qt aborts with a long plugin report when it finds no display; one line says more.
+const char *variable(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+bool waylandReachable()
+{
+    const char *display = variable("WAYLAND_DISPLAY");
+    const char *runtime = variable("XDG_RUNTIME_DIR");
+    if (display == nullptr || (display[0] != '/' && runtime == nullptr))
+        return false;
+    const std::string path = display[0] == '/' ? std::string(display) : std::string(runtime) + '/' + display;
+    sockaddr_un address{};
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool connected =
+        ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+}
+
+bool x11Reachable()
+{
+    if (variable("DISPLAY") == nullptr)
+        return false;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
+// Without a display server Qt aborts with a long plugin report; one line says more. A platform
+// chosen through QT_QPA_PLATFORM is Qt's business.
 bool displayReachable()
 {
-    const auto isSet = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    return variable("QT_QPA_PLATFORM") != nullptr || waylandReachable() || x11Reachable();
 }
 
 } // namespace
+#else
+namespace {
+
+// Windows and macOS always have their one desktop.
+bool displayReachable()
+{
+    return true;
+}
+
+} // namespace
+#endif
 
 int main(int argc, char *argv[])
 {
     if (!displayReachable()) {
-        std::fputs("tavoline: no display found (DISPLAY is not set); start it from a desktop session, "
-                   "or headless with: xvfb-run -a tavoline\n",
+        std::fputs("tavoline: no display found (no X11 or Wayland display server is reachable); "
+                   "start it from a desktop session, or headless with: xvfb-run -a tavoline\n",
                    stderr);
         return EXIT_FAILURE;
     }

@@ -122,8 +122,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setupUi(this);
     applyFonts();
     CheckBox2->resize(CheckBox2->sizeHint());
+    // The caption overlaps the track bar's left end; beneath it, it still shows through, and the
+    // track bar gets every press along its whole length.
+    Label2->stackUnder(TrackBar1);
     for (int i = 0; i < ComboBox1->count(); ++i)
         ComboBox1->setItemData(i, QSize(0, ComboItemHeight), Qt::SizeHintRole);
+    // Typed text stays as typed: Qt's inline completion would turn "B" into "Bubblesort" and start
+    // a run, and report every key twice.
+    ComboBox1->setCompleter(nullptr);
     // Right-to-left reading order for the typed text, but the field and its text stay left-aligned.
     ComboBox1->lineEdit()->setLayoutDirection(Qt::RightToLeft);
     ComboBox1->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -148,6 +154,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
+    // The controls outlive this part of the window while they are destroyed, and a focus change
+    // among them could still reach a handler.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }

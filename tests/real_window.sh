@@ -1,64 +1,72 @@
 #!/usr/bin/env bash
-# Starts the real program in an X server of its own, finds its window by its exact title and
-# checks its client size and what a screenshot shows. Usage: real_window.sh PROGRAM ARTEFACT_DIR
+# Starts the real program in an X server of its own, finds its window by its exact title and drives
+# it with the pointer and the keyboard as a person would, checking what the screenshots show.
+# Usage: real_window.sh PROGRAM ARTEFACT_DIR
 set -euo pipefail
 program="$1"
 artefacts="$2"
 mkdir -p "$artefacts"
+source "$(dirname "$0")/xvfb_session.sh"
+in_xvfb "$@"
 
-if [[ -z "${TAVOLINE_IN_XVFB:-}" ]]; then
-    TAVOLINE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-# All of the output is read first: `| head -1` could kill xdotool with SIGPIPE under pipefail.
-windows=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $') \
-    || fail "no window with the exact title"
-window=${windows%%$'\n'*}
+start_program "$program"
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [[ "$size" == "731x581" ]] || fail "client size is $size, not 731x581"
 
-shoot() { import -window "$window" "$artefacts/$1.png"; }
-# Colours in a rectangle of a screenshot: SHOT WIDTHxHEIGHT+X+Y.
-colours() { convert "$artefacts/$1.png" -crop "$2" +repage -format %k info:; }
-# The colour of one pixel of a screenshot as rrggbb: SHOT X Y.
-pixel() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6; }
+# Waits for a screenshot NAME in which COMMAND... holds.
+shot_where() {
+    local name="$1"
+    shift
+    shoot "$name"
+    "$@"
+}
+is() { [[ "$(pixel "$1" "$2" "$3")" == "$4" ]]; }
+# In window coordinates: Button1, Button2, ComboBox1's field, CheckBox2, SpinEdit1's field.
+start_new=(106 449)
+single_step=(290 449)
+combo=(100 404)
+size_box=(430 497)
+size_field=(550 500)
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-sleep 1.5 # the first run starts 100 ms after the window
-shoot window
+# The first run starts 100 ms after the window: 100 black bars standing on the panel's foot at
+# window x = 10 + 7 i, white between.
+poll 10 "the first run's bars" shot_where window is window 17 369 000000
 [[ "$(identify -format %wx%h "$artefacts/window.png")" == "731x581" ]] || fail "screenshot size"
-
 for control in "176x34+18+432" "176x34+202+432" "360x25+18+392" "176x34+400+392" "112x30+10+488"; do
-    (( $(colours window "$control") > 2 )) || fail "nothing drawn at $control"
+    (($(colours window "$control") > 2)) || fail "nothing drawn at $control"
 done
-(( $(colours window "731x10+0+372") == 1 )) || fail "the band above the controls is not plain"
-
-# The first run: 100 black bars standing on the panel's foot at window x = 10 + 7 i, white between.
-for i in 1 2 3 50 100; do
-    [[ "$(pixel window $((10 + 7 * i)) 369)" == "000000" ]] || fail "bar $i is not black"
-done
-[[ "$(pixel window $((10 + 7 * 1 + 3)) 369)" == "ffffff" ]] || fail "no gap after bar 1"
+(($(colours window "731x10+0+372") == 1)) || fail "the band above the controls is not plain"
+[[ "$(bars window 369)" == 100 ]] || fail "the first run shows $(bars window 369) bars, not 100"
 
 # "Einzelschritt": the first Minsort step draws bar 3 green.
-xdotool mousemove --window "$window" 290 449 click 1
-sleep 0.5
-shoot step
-[[ "$(pixel step 31 369)" == "00ff00" ]] || fail "bar 3 is not green after a step"
+click_at "${single_step[@]}"
+poll 10 "bar 3 green after a step" shot_where step is step 31 369 00ff00
 [[ "$(pixel step 24 369)" =~ ^(000000|ff0000)$ ]] || fail "bar 2 is neither black nor red"
 
 # "Vergleich: Minsort und Bubblesort": two panels, 170 high, at y = 10 and y = 190.
-xdotool mousemove --window "$window" 100 404 click 1
+click_at "${combo[@]}"
 xdotool key --window "$window" Down Down Down Down
-sleep 0.7
-shoot comparison
-[[ "$(pixel comparison 17 179)" == "000000" ]] || fail "no bar on the upper panel"
-[[ "$(pixel comparison 17 359)" == "000000" ]] || fail "no bar on the lower panel"
+comparison_shown() { is comparison 17 179 000000 && is comparison 17 359 000000 && ! is comparison 17 369 000000; }
+poll 10 "the two panels of a comparison" shot_where comparison comparison_shown
 [[ "$(pixel comparison 17 185)" != "000000" && "$(pixel comparison 17 185)" != "ffffff" ]] \
     || fail "no gap between the panels"
-[[ "$(pixel comparison 17 369)" != "000000" ]] || fail "the single panel is still shown"
-echo "real window: title, 731x581 client area, controls, first run, a step and a comparison as expected"
+
+# Typed sizes are held to 10..100: "5" gives 10 bars, "500" gives 100, in both panels.
+click_at "${size_box[@]}"
+for typed in 5:10 500:100; do
+    click_at "${size_field[@]}"
+    xdotool key --window "$window" ctrl+a
+    xdotool type --window "$window" --delay 30 "${typed%%:*}"
+    click_at "${start_new[@]}"
+    shows_bars() { [[ "$(bars "size$1" 179)" == "$1" && "$(bars "size$1" 359)" == "$1" ]]; }
+    poll 10 "${typed#*:} bars after typing ${typed%%:*}" shot_where "size${typed#*:}" shows_bars "${typed#*:}"
+done
+
+# Typing "Bu" into the combo box is free text: no item is selected and no panel shows.
+click_at "${combo[@]}"
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" --delay 30 "Bu"
+no_panel() { (($(colours typed "711x361+10+10") == 1)); }
+poll 10 "no panel after typing Bu" shot_where typed no_panel
+echo "real window: title, 731x581 client area, controls, first run, a step, a comparison, typed sizes and free text as expected"

@@ -1,18 +1,34 @@
 #include "app/main_window.h"
 #include "test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
 
 using namespace test;
+
+namespace {
+
+QString statistics(int bubblesort, int minsort, int quicksort)
+{
+    return QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\nMinsort: %2 Vergleichsschritte.\r\n"
+                          "Quicksort: %3 Vergleichsschritte.")
+        .arg(bubblesort)
+        .arg(minsort)
+        .arg(quicksort);
+}
+
+} // namespace
 
 class TestRunControl : public QObject {
     Q_OBJECT
@@ -24,15 +40,23 @@ private slots:
     void firstRunStartsByItself();
     void modesPlaceInitAndStep_data();
     void modesPlaceInitAndStep();
-    void typedTextSelectsNoMode();
-    void spinEditValueStaysInRange_data();
-    void spinEditValueStaysInRange();
+    void typedComboText_data();
+    void typedComboText();
+    void pickedItemRunsOnce_data();
+    void pickedItemRunsOnce();
+    void freeTextStepsNothing();
+    void typedSizeIsHeldToItsRange_data();
+    void typedSizeIsHeldToItsRange();
+    void trackBarTakesPressesUnderItsCaption();
+    void parkedPanelsKeepTopAndHeight();
     void sizeTakesEffectAtNextStart();
     void statisticsText();
     void statisticsShowThreeLines();
     void timerStates_data();
     void timerStates();
     void intervalIsOneSecondUntilTrackBarMoves();
+    void trackBarMoveTimesTheNextTick();
+    void tickShowsItsOwnStep();
     void automaticSteppingEnds_data();
     void automaticSteppingEnds();
     void finishedPartnerAllowsOneTickPerPress();
@@ -45,6 +69,15 @@ private:
     void selectItem(int index);
     void setSize(int count);
     void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // Input through the window, as the platform delivers it: the widget under the pointer or with
+    // the focus gets it, whatever lies on top.
+    QPoint inWindow(QWidget *widget, QPoint at) const { return widget->mapTo(window.get(), at); }
+    void clickThroughWindow(QWidget *widget, QPoint at);
+    void clickThroughWindow(QWidget *widget) { clickThroughWindow(widget, widget->rect().center()); }
+    void typeThroughWindow(const QString &text);
+    void keyThroughWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Counts the runs that start from now on, as the fills of each visualiser ("Minsort").
+    QStringList takeFills();
     // Names of the visualisers in the order they fill ("Minsort fill") and draw ("Minsort draw").
     void recordPanels();
     QStringList takeLog();
@@ -100,6 +133,31 @@ void TestRunControl::recordPanels()
     attach(*Minsort, "Minsort");
     attach(*Bubblesort, "Bubblesort");
     attach(*Quicksort, "Quicksort");
+}
+
+void TestRunControl::clickThroughWindow(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(widget, at));
+}
+
+void TestRunControl::typeThroughWindow(const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window->windowHandle(), character.toLatin1());
+}
+
+void TestRunControl::keyThroughWindow(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+QStringList TestRunControl::takeFills()
+{
+    QStringList fills;
+    for (const QString &entry : takeLog())
+        if (entry.endsWith(" fill"))
+            fills << entry.section(' ', 0, 0);
+    return fills;
 }
 
 QStringList TestRunControl::takeLog()
@@ -204,77 +262,284 @@ void TestRunControl::modesPlaceInitAndStep()
         QCOMPARE(sorters[i]->Comparisons, panels[i].isNull() ? 0 : 1);
 }
 
-void TestRunControl::typedTextSelectsNoMode()
+void TestRunControl::typedComboText_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("runs");
+
+    // A prefix or a near miss is free text: no item is selected, so no panel shows.
+    QTest::newRow("B") << "B" << 0 << QStringList{};
+    QTest::newRow("Bu") << "Bu" << 0 << QStringList{};
+    QTest::newRow("Q") << "Q" << 0 << QStringList{};
+    QTest::newRow("other case") << "bubblesort" << 0 << QStringList{};
+    QTest::newRow("no item") << "Heapsort" << 0 << QStringList{};
+    // An item's exact text selects it, with the one run its last key starts.
+    QTest::newRow("Quicksort") << "Quicksort" << 3 << QStringList{"Quicksort"};
+    QTest::newRow("comparison") << "Vergleich: Minsort und Bubblesort" << 5
+                                << QStringList{"Bubblesort", "Minsort"};
+}
+
+void TestRunControl::typedComboText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, mode);
+    QFETCH(QStringList, runs);
+
+    QComboBox *combo = window->ComboBox1;
+    clickThroughWindow(combo->lineEdit());
+    QCOMPARE(QApplication::focusWidget(), combo);
+    keyThroughWindow(Qt::Key_A, Qt::ControlModifier);
     window->Timer1->start();
     recordPanels();
-    QComboBox *combo = window->ComboBox1;
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "xyz");
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QCOMPARE(combo->currentText(), QStringLiteral("xyz"));
-    QCOMPARE(combo->count(), 7);
-    QCOMPARE(Mode, 0);
-    QVERIFY(!window->Timer1->isActive());
-    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
-                                        static_cast<TSortieralgorithmus *>(Bubblesort.get()),
-                                        static_cast<TSortieralgorithmus *>(Quicksort.get())})
-        QCOMPARE(sorter->Panel->x(), 15000);
+    QSignalSpy changes(combo, &QComboBox::editTextChanged);
+    typeThroughWindow(typed);
 
-    // Stepping steps nothing, but the statistics are still written.
-    takeLog();
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(changes.count(), typed.size()); // one change event per key
+    QCOMPARE(Mode, mode);
+    QCOMPARE(takeFills(), runs);
+    QVERIFY(!window->Timer1->isActive());
+    QCOMPARE(combo->count(), 7);
+    const QList<TSortieralgorithmus *> sorters{Minsort.get(), Bubblesort.get(), Quicksort.get()};
+    for (TSortieralgorithmus *sorter : sorters)
+        QCOMPARE(sorter->Panel->x() < 731, runs.contains(sorter == Minsort.get()      ? "Minsort"
+                                                         : sorter == Bubblesort.get() ? "Bubblesort"
+                                                                                      : "Quicksort"));
+}
+
+void TestRunControl::pickedItemRunsOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("runs");
+    QTest::newRow("arrow key") << "Down" << 2 << QStringList{"Bubblesort"};
+    QTest::newRow("two arrow keys") << "Down Down" << 3 << QStringList{"Bubblesort", "Quicksort"};
+    QTest::newRow("mouse, in the list") << "list 5" << 6 << QStringList{"Quicksort", "Minsort"};
+    QTest::newRow("mouse, the separator") << "list 3" << 4 << QStringList{};
+}
+
+void TestRunControl::pickedItemRunsOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(int, mode);
+    QFETCH(QStringList, runs);
+
+    QComboBox *combo = window->ComboBox1;
+    clickThroughWindow(combo->lineEdit());
+    recordPanels();
+    QSignalSpy changes(combo, &QComboBox::editTextChanged);
+    const QStringList actions = how.split(' ');
+    if (actions.first() == "list") {
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect item = list->visualRect(combo->model()->index(actions.last().toInt(), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        QTRY_VERIFY(!list->isVisible());
+    } else {
+        for (int i = 0; i < actions.size(); ++i)
+            keyThroughWindow(Qt::Key_Down);
+    }
+    QCOMPARE(Mode, mode);
+    QCOMPARE(changes.count(), actions.first() == "list" ? 1 : actions.size());
+    QCOMPARE(takeFills(), runs);
+}
+
+void TestRunControl::freeTextStepsNothing()
+{
+    QComboBox *combo = window->ComboBox1;
+    clickThroughWindow(combo->lineEdit());
+    keyThroughWindow(Qt::Key_A, Qt::ControlModifier);
+    typeThroughWindow("xyz");
+    QCOMPARE(Mode, 0);
+    recordPanels();
     click(window->CheckBox1);
     window->Label1->clear();
     click(window->Button2);
     QCOMPARE(takeLog(), QStringList());
-    QVERIFY(window->Label1->text().startsWith("Bubblesort: 0 Vergleichsschritte."));
-    QCOMPARE(Minsort->Comparisons, 0);
+    // The statistics are still written, with the old counts.
+    QCOMPARE(window->Label1->text(), statistics(0, 0, 0));
 }
 
-void TestRunControl::spinEditValueStaysInRange_data()
+void TestRunControl::typedSizeIsHeldToItsRange_data()
 {
+    QTest::addColumn<int>("before");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("keys"); // pressed after typing and pasting
     QTest::addColumn<int>("expected");
-    QTest::newRow("in range") << "55" << 55;
-    QTest::newRow("too small") << "5" << 100;
-    QTest::newRow("zero") << "0" << 100;
-    QTest::newRow("too large") << "500" << 50;
-    QTest::newRow("negative") << "-20" << 20;
-    QTest::newRow("letters") << "abc" << 100;
+
+    QTest::newRow("typed in range") << 100 << "55"
+                                    << ""
+                                    << "" << 55;
+    QTest::newRow("typed 10") << 100 << "10"
+                              << ""
+                              << "" << 10;
+    QTest::newRow("typed 5") << 100 << "5"
+                             << ""
+                             << "" << 10;
+    QTest::newRow("typed 0") << 100 << "0"
+                             << ""
+                             << "" << 10;
+    QTest::newRow("typed -5") << 100 << "-5"
+                              << ""
+                              << "" << 10;
+    QTest::newRow("typed 100") << 40 << "100"
+                               << ""
+                               << "" << 100;
+    QTest::newRow("typed 150") << 40 << "150"
+                               << ""
+                               << "" << 100;
+    QTest::newRow("typed 500") << 40 << "500"
+                               << ""
+                               << "" << 100;
+    QTest::newRow("typed 99999999999") << 40 << "99999999999"
+                                       << ""
+                                       << "" << 100;
+    QTest::newRow("typed letters") << 40 << "abc"
+                                   << ""
+                                   << "" << 40;
+    QTest::newRow("typed digit, then letters") << 40 << "7x"
+                                               << ""
+                                               << "" << 10;
+    QTest::newRow("emptied") << 40 << ""
+                             << ""
+                             << "" << 40;
+    QTest::newRow("pasted 1000") << 40 << ""
+                                 << "1000"
+                                 << "" << 100;
+    QTest::newRow("pasted -3") << 40 << ""
+                               << "-3"
+                               << "" << 10;
+    QTest::newRow("pasted with blanks") << 40 << ""
+                                        << " 70 "
+                                        << "" << 70;
+    QTest::newRow("pasted letters") << 40 << ""
+                                    << "zehn"
+                                    << "" << 40;
+    QTest::newRow("typed, then Up") << 40 << "95"
+                                    << ""
+                                    << "Up" << 100;
+    QTest::newRow("typed, then Down") << 40 << "15"
+                                      << ""
+                                      << "Down" << 10;
+    QTest::newRow("Up at the maximum") << 100 << ""
+                                       << ""
+                                       << "Up" << 100;
+    QTest::newRow("Down at the minimum") << 10 << ""
+                                         << ""
+                                         << "Down" << 10;
+    QTest::newRow("PageUp") << 20 << ""
+                            << ""
+                            << "PageUp" << 100;
+    QTest::newRow("PageDown") << 90 << ""
+                              << ""
+                              << "PageDown" << 10;
+    QTest::newRow("wheel up") << 95 << ""
+                              << ""
+                              << "WheelUp" << 100;
+    QTest::newRow("wheel down") << 15 << ""
+                                << ""
+                                << "WheelDown" << 10;
 }
 
-void TestRunControl::spinEditValueStaysInRange()
+void TestRunControl::typedSizeIsHeldToItsRange()
 {
+    QFETCH(int, before);
     QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, keys);
     QFETCH(int, expected);
 
-    click(window->CheckBox2);
-    QLineEdit *edit = window->SpinEdit1->findChild<QLineEdit *>();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, typed);
-    click(window->Button1);
-    QCOMPARE(ItemCount, expected);
-    QCOMPARE(window->SpinEdit1->text(), QString::number(expected));
+    QSpinBox *spin = window->SpinEdit1;
+    clickThroughWindow(window->CheckBox2);
+    QVERIFY(spin->isVisible());
+    spin->setValue(before);
+    clickThroughWindow(spin, QPoint(10, spin->height() / 2));
+    keyThroughWindow(Qt::Key_A, Qt::ControlModifier);
+    if (!typed.isEmpty())
+        typeThroughWindow(typed);
+    else if (pasted.isEmpty() && keys.isEmpty())
+        keyThroughWindow(Qt::Key_Backspace);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        keyThroughWindow(Qt::Key_V, Qt::ControlModifier);
+    }
+    if (keys == "Up" || keys == "Down" || keys == "PageUp" || keys == "PageDown") {
+        keyThroughWindow(keys == "Up"       ? Qt::Key_Up
+                         : keys == "Down"   ? Qt::Key_Down
+                         : keys == "PageUp" ? Qt::Key_PageUp
+                                            : Qt::Key_PageDown);
+    } else if (keys.startsWith("Wheel")) {
+        const QPoint at = inWindow(spin, QPoint(10, spin->height() / 2));
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, keys == "WheelUp" ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(spin, &wheel);
+    }
 
-    // Pasted text is held to the same rule.
-    edit->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("1000"));
-    QTest::keySequence(edit, QKeySequence::Paste);
-    click(window->Button1);
+    // What "Start / Neu" reads is in range even while the field still shows what was typed.
+    QCOMPARE(spin->value(), expected);
+    window->Button1->click();
     QCOMPARE(ItemCount, expected);
+    // Once the field loses its focus it shows the value in use.
+    clickThroughWindow(window->Button1);
+    QCOMPARE(ItemCount, expected);
+    QCOMPARE(spin->text(), QString::number(expected));
+    QCOMPARE(barMismatch(*Minsort, expected, allBars(expected, Black)), QString());
+}
 
-    // Arrow keys and the wheel step by 10 and stop at the limits.
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(edit, Qt::Key_Up);
-    QCOMPARE(window->SpinEdit1->value(), 100);
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(edit, Qt::Key_Down);
-    QCOMPARE(window->SpinEdit1->value(), 10);
-    QWheelEvent wheel(QPointF(5, 5), window->SpinEdit1->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window->SpinEdit1, &wheel);
-    QCOMPARE(window->SpinEdit1->value(), 10);
+void TestRunControl::trackBarTakesPressesUnderItsCaption()
+{
+    QSlider *track = window->TrackBar1;
+    const QRect caption = window->Label2->geometry().intersected(track->geometry()).translated(-track->pos());
+    QVERIFY(!caption.isEmpty());
+
+    // Dragging the handle away from the left end, where it sits under the caption.
+    track->setValue(10);
+    QStyleOptionSlider option;
+    option.initFrom(track);
+    option.orientation = track->orientation();
+    option.minimum = track->minimum();
+    option.maximum = track->maximum();
+    option.sliderPosition = option.sliderValue = track->value();
+    option.tickPosition = track->tickPosition();
+    option.tickInterval = track->tickInterval();
+    const QRect handle =
+        track->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, track);
+    QVERIFY(caption.contains(handle.center()));
+    QWindow *handleWindow = window->windowHandle();
+    QTest::mousePress(handleWindow, Qt::LeftButton, Qt::NoModifier, inWindow(track, handle.center()));
+    QTest::mouseMove(handleWindow, inWindow(track, handle.center() + QPoint(30, 0)));
+    QTest::mouseRelease(handleWindow, Qt::LeftButton, Qt::NoModifier,
+                        inWindow(track, handle.center() + QPoint(60, 0)));
+    QVERIFY2(track->value() > 10, qPrintable(QString::number(track->value())));
+
+    // A click on the groove under the caption, the handle far away at the right end.
+    track->setValue(300);
+    QSignalSpy moves(track, &QSlider::valueChanged);
+    clickThroughWindow(track, QPoint(caption.center().x(), handle.center().y()));
+    QVERIFY(moves.count() > 0);
+    QVERIFY(track->value() < 300);
+
+    // The caption still shows above the groove.
+    const QImage shown = window->Panel2->grab(window->Label2->geometry()).toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    QVERIFY2(dark > 20, "the caption is hidden");
+}
+
+void TestRunControl::parkedPanelsKeepTopAndHeight()
+{
+    selectItem(4); // Minsort above, Bubblesort below
+    selectItem(2); // Quicksort alone parks both
+    QCOMPARE(Minsort->Panel->geometry(), QRect(15000, 10, 710, 170));
+    QCOMPARE(Bubblesort->Panel->geometry(), QRect(15000, 190, 710, 170));
+    QCOMPARE(Quicksort->Panel->geometry(), QRect(10, 10, 710, 360));
+    selectItem(3); // the separator parks Quicksort too
+    QCOMPARE(Quicksort->Panel->geometry(), QRect(15000, 10, 710, 360));
 }
 
 void TestRunControl::sizeTakesEffectAtNextStart()
@@ -293,19 +558,6 @@ void TestRunControl::sizeTakesEffectAtNextStart()
     QCOMPARE(ItemCount, 20);
     QCOMPARE(Bubblesort->Limit, 20);
 }
-
-namespace {
-
-QString statistics(int bubblesort, int minsort, int quicksort)
-{
-    return QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\nMinsort: %2 Vergleichsschritte.\r\n"
-                          "Quicksort: %3 Vergleichsschritte.")
-        .arg(bubblesort)
-        .arg(minsort)
-        .arg(quicksort);
-}
-
-} // namespace
 
 void TestRunControl::statisticsText()
 {
@@ -405,6 +657,38 @@ void TestRunControl::intervalIsOneSecondUntilTrackBarMoves()
     QVERIFY(window->Timer1->isActive());
     QTest::keyClick(window->TrackBar1, Qt::Key_Home);
     QCOMPARE(window->Timer1->interval(), 10);
+}
+
+void TestRunControl::trackBarMoveTimesTheNextTick()
+{
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home); // 10 ms
+    click(window->Button3);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QTRY_VERIFY(ticks.count() >= 3);
+    // From 10 ms to 300 ms while running: the next tick comes a full 300 ms after the move.
+    QTest::keyClick(window->TrackBar1, Qt::Key_End);
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+    ticks.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 3000);
+    QVERIFY2(sinceMove.elapsed() >= 295, qPrintable(QString::number(sinceMove.elapsed())));
+    QCOMPARE(window->Timer1->interval(), 300);
+}
+
+void TestRunControl::tickShowsItsOwnStep()
+{
+    click(window->CheckBox1);
+    for (int i = 0; i < 4; ++i)
+        click(window->Button2);
+    QCOMPARE(Minsort->Comparisons, 4);
+    QCOMPARE(window->Label1->text(), statistics(0, 3, 0)); // a press shows the counts before its step
+    // The interval stays 1000 ms, so a check right after the first tick sees that tick alone.
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    click(window->Button3);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 3000);
+    QCOMPARE(Minsort->Comparisons, 5);
+    QCOMPARE(window->Label1->text(), statistics(0, 5, 0));
+    click(window->Button3);
 }
 
 void TestRunControl::automaticSteppingEnds_data()

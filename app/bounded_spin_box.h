@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSpinBox>
+
+// A spin box that takes any typed whole number and holds it to its limits, where QSpinBox would
+// drop the key that leads past the maximum and keep the old value for a number below the minimum.
+class BoundedSpinBox : public QSpinBox {
+    Q_OBJECT
+
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString &input, int &pos) const override;
+    int valueFromText(const QString &text) const override;
+    void fixup(QString &input) const override;
+};
