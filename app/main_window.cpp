@@ -35,16 +35,14 @@ struct ModeLayout {
     std::vector<Visualiser> stepOrder;
 };
 
-constexpr int PanelLeft = 10;
-constexpr int PanelWidth = 710;
 constexpr int ParkedLeft = 15000;
 // Out of the way while the mode changes; the parking that follows comes before any repaint.
 constexpr int AsideLeft = 1000;
 constexpr int SingleRange = 340;
 constexpr int ComparisonRange = 150;
-constexpr int UpperTop = 10;
+constexpr int UpperTop = PanelTop;
 constexpr int LowerTop = 190;
-constexpr int FullHeight = 360;
+constexpr int FullHeight = PanelHeight;
 constexpr int HalfHeight = 170;
 
 // Modes 4 (the separator line) and 0 (no item selected) show nothing.
@@ -144,6 +142,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
+    Host = {this, [this] { Timer1->stop(); }};
 
     // Only now, with every setting in place, so that none of them reaches a handler.
     connectHandlers();
@@ -154,6 +153,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
+    if (Host.window == this)
+        Host = {};
     // The controls outlive this part of the window while they are destroyed, and a focus change
     // among them could still reach a handler.
     for (QObject *child : findChildren<QObject *>())

@@ -19,7 +19,7 @@ void TBubblesort::Step()
         ++Scan;
         ++Comparisons;
     } else if (Limit == 1) {
-        drawBar(1, Qt::red);
+        DrawBar(1, Qt::red);
     } else {
         --Limit;
         Scan = 1;
@@ -34,6 +34,6 @@ void TBubblesort::Swap(std::int32_t a, std::int32_t b)
 
 void TBubblesort::DrawPair(std::int32_t i)
 {
-    drawBar(i, Qt::black);
-    drawBar(i + 1, Qt::red);
+    DrawBar(i, Qt::black);
+    DrawBar(i + 1, Qt::red);
 }

@@ -11,6 +11,8 @@ public:
 
     void Init();
     void Step();
+
+private:
     void Swap(std::int32_t a, std::int32_t b);
     void DrawPair(std::int32_t i);
 };

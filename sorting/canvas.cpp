@@ -1,7 +1,5 @@
 #include "sorting/canvas.h"
 
-#include "sorting/drawing_panel.h"
-
 #include <QPainter>
 
 namespace {
@@ -10,8 +8,7 @@ namespace {
 // drawing it again in white takes away exactly what it drew.
 QPen solidPen(const QColor &color, int width)
 {
-    QPen pen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    return pen;
+    return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 } // namespace
@@ -26,28 +23,28 @@ void Canvas::lineTo(int x, int y)
     const QPoint from = m_position;
     const QPoint to(x, y);
     {
-        QPainter painter(&m_panel.pictureToDrawOn());
+        QPainter painter(&m_picture());
         painter.setPen(solidPen(m_penColor, m_penWidth));
         painter.drawLine(from, to);
     }
     m_position = to;
     record(DrawCall::Kind::Line, from, to);
     const int reach = m_penWidth / 2 + 1;
-    m_panel.damaged(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
+    m_damaged(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
     {
-        QPainter painter(&m_panel.pictureToDrawOn());
+        QPainter painter(&m_picture());
         painter.setPen(solidPen(m_penColor, m_penWidth));
-        painter.setBrush(m_fillColor);
+        painter.setBrush(Qt::white);
         painter.drawRect(area);
     }
     record(DrawCall::Kind::Rectangle, QPoint(x1, y1), QPoint(x2, y2));
     const int reach = m_penWidth / 2 + 1;
-    m_panel.damaged(area.adjusted(-reach, -reach, reach, reach));
+    m_damaged(area.adjusted(-reach, -reach, reach, reach));
 }
 
 void Canvas::record(DrawCall::Kind kind, QPoint from, QPoint to)

@@ -6,63 +6,56 @@
 namespace {
 
 // A blank panel shows a lowered bevel one pixel wide, which the first clearing paints over.
-QImage blankPicture(QSize size, const QPalette &palette)
+void paintBlank(QPainter &painter, QSize size, const QPalette &palette)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    if (!size.isEmpty()) {
-        QPainter painter(&picture);
-        const QRect edge(QPoint(0, 0), size - QSize(1, 1));
-        painter.setPen(palette.color(QPalette::Dark));
-        painter.drawLine(edge.topLeft(), edge.topRight());
-        painter.drawLine(edge.topLeft(), edge.bottomLeft());
-        painter.setPen(palette.color(QPalette::Light));
-        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-        painter.drawLine(edge.topRight(), edge.bottomRight());
-    }
-    return picture;
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    if (size.isEmpty())
+        return;
+    const QRect edge(QPoint(0, 0), size - QSize(1, 1));
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
 }
 
 } // namespace
 
-DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent)
+DrawingPanel::DrawingPanel(QWidget *parent)
+    : QWidget(parent), m_canvas([this]() -> QImage & { return pictureToDrawOn(); },
+                                [this](const QRect &area) { update(area); })
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// Follows the panel's size lazily, since a hidden widget gets no resize events: a new size keeps
-// what was drawn at the top-left corner, and uncovered parts are white.
+// Made at the first draw and then follows the panel's size, lazily, since a hidden widget gets no
+// resize events: a new size keeps what was drawn at the top-left corner, and uncovered parts are white.
 QImage &DrawingPanel::pictureToDrawOn()
 {
     if (m_picture.size() != size()) {
-        if (m_blank) {
-            m_picture = blankPicture(size(), palette());
+        QImage resized(size(), QImage::Format_RGB32);
+        QPainter painter(&resized);
+        if (m_picture.isNull()) {
+            paintBlank(painter, size(), palette());
         } else {
-            QImage resized(size(), QImage::Format_RGB32);
-            resized.fill(Qt::white);
-            QPainter(&resized).drawImage(QPoint(0, 0), m_picture);
-            m_picture = resized;
+            painter.fillRect(resized.rect(), Qt::white);
+            painter.drawImage(QPoint(0, 0), m_picture);
         }
+        painter.end();
+        m_picture = resized;
     }
     return m_picture;
 }
 
-const QImage &DrawingPanel::picture()
-{
-    return pictureToDrawOn();
-}
-
-void DrawingPanel::damaged(const QRect &area)
-{
-    m_blank = false;
-    update(area);
-}
-
+// A panel never drawn on holds no picture and shows its blank look.
 void DrawingPanel::paintEvent(QPaintEvent *event)
 {
-    const QImage &shown = pictureToDrawOn();
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, shown, area);
+    if (m_picture.isNull())
+        paintBlank(painter, size(), palette());
+    else
+        painter.drawImage(area, pictureToDrawOn(), area);
 }

@@ -13,18 +13,15 @@ public:
     explicit DrawingPanel(QWidget *parent = nullptr);
 
     Canvas &canvas() { return m_canvas; }
-    // What the panel shows, at its current size.
-    const QImage &picture();
+    // What has been drawn, at the panel's size when it was last drawn on; null until the first draw.
+    const QImage &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend class Canvas;
     QImage &pictureToDrawOn();
-    void damaged(const QRect &area);
 
     QImage m_picture;
-    Canvas m_canvas{*this};
-    bool m_blank = true;
+    Canvas m_canvas;
 };

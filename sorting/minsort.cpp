@@ -1,9 +1,5 @@
 #include "sorting/minsort.h"
 
-#include "app/main_window.h"
-
-#include <QTimer>
-
 void TMinsort::Init()
 {
     Fill(RandomRange);
@@ -20,14 +16,14 @@ void TMinsort::Step()
     if (Place < 1 || Place > MaxItemCount)
         return;
     if (Place == ItemCount) {
-        Form1->Timer1->stop();
+        stopAutomaticStepping();
         return;
     }
     if (Scan > ItemCount) {
         if (Values[MinIndex] < Values[Place])
             Swap(Place, MinIndex);
         else
-            drawBar(Place, Qt::blue);
+            DrawBar(Place, Qt::blue);
         ++Place;
         Scan = Place + 1;
         MinIndex = Place;
@@ -35,15 +31,15 @@ void TMinsort::Step()
     }
     ++Comparisons;
     if (Values[Scan] < Values[MinIndex]) {
-        drawBar(Scan, Qt::red);
-        drawBar(MinIndex, Qt::black);
+        DrawBar(Scan, Qt::red);
+        DrawBar(MinIndex, Qt::black);
         MinIndex = Scan;
     } else {
-        drawBar(Scan, Qt::black);
+        DrawBar(Scan, Qt::black);
     }
     ++Scan;
     if (Scan <= ItemCount)
-        drawBar(Scan, Qt::green);
+        DrawBar(Scan, Qt::green);
 }
 
 void TMinsort::Swap(std::int32_t a, std::int32_t b)

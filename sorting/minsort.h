@@ -12,5 +12,7 @@ public:
 
     void Init();
     void Step();
+
+private:
     void Swap(std::int32_t a, std::int32_t b);
 };

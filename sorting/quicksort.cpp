@@ -1,9 +1,5 @@
 #include "sorting/quicksort.h"
 
-#include "app/main_window.h"
-
-#include <QTimer>
-
 std::unique_ptr<TIntegerQueue> Queue;
 
 namespace {
@@ -35,7 +31,7 @@ void TQuicksort::Step()
     if (!Queue)
         return;
     if (NeedRange && Queue->IsEmpty()) {
-        Form1->Timer1->stop();
+        stopAutomaticStepping();
         return;
     }
 
@@ -81,18 +77,11 @@ void TQuicksort::Step()
     }
 }
 
-// Both positions lie inside the range being partitioned, never at 0.
+// Both positions lie inside the range being partitioned, never at 0. The right index can stop at
+// 0, after a range that starts at position 1; DrawBar draws nothing there.
 void TQuicksort::Swap(std::int32_t a, std::int32_t b)
 {
     exchangeBars(a, b, Qt::red, Qt::blue);
-}
-
-void TQuicksort::DrawBar(std::int32_t k, const QColor &color)
-{
-    // The right index stops at 0 after a range that starts at position 1; there is no bar there.
-    if (k == 0)
-        return;
-    drawBar(k, color);
 }
 
 // The markers stand in the gaps outside the range's first and last bar. The left one's 2-px line
@@ -103,7 +92,7 @@ void TQuicksort::DrawRangeMarkers(std::int32_t left, std::int32_t right, const Q
     Canvas &canvas = Panel->canvas();
     canvas.setPenWidth(MarkerWidth);
     canvas.setPenColor(color);
-    for (const int x : {7 * left - 4, 7 * right + 4}) {
+    for (const int x : {BarPitch * left - 4, BarPitch * right + 4}) {
         canvas.moveTo(x, Baseline);
         canvas.lineTo(x, MarkerTop);
     }

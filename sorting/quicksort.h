@@ -27,7 +27,6 @@ public:
 
 private:
     void Swap(std::int32_t a, std::int32_t b);
-    void DrawBar(std::int32_t k, const QColor &color);
     void DrawRangeMarkers(std::int32_t left, std::int32_t right, const QColor &color);
 
     void moveLeftIndexTo(std::int32_t position);

@@ -1,63 +1,23 @@
 #include "sorting/sorting_panel.h"
 
-#include "app/main_window.h"
+#include "sorting/random_values.h"
 
 #include <QCoreApplication>
 
-#include <chrono>
-#include <random>
 #include <utility>
 
-std::int32_t ItemCount = 100;
-std::int32_t RandomRange = 0;
-std::int32_t BarWidth = 5;
+SortingHost Host;
 
-namespace {
-
-std::mt19937 generator;
-std::function<std::uint32_t()> tickSource;
-
-// A desktop system tick is 1/64 s; the count moves on in such steps.
-constexpr std::int64_t TickStepMs = 16;
-
-} // namespace
-
-std::uint32_t systemTicks()
+TSortieralgorithmus::TSortieralgorithmus() : Panel(new DrawingPanel(Host.window))
 {
-    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
-    const std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count();
-    return static_cast<std::uint32_t>(ms - ms % TickStepMs);
-}
-
-void setTickSource(std::function<std::uint32_t()> source)
-{
-    tickSource = std::move(source);
-}
-
-void reseedRandom(std::uint32_t seed)
-{
-    generator.seed(seed);
-}
-
-std::uint32_t randomBelow(std::uint32_t n)
-{
-    const std::uint64_t r = generator();
-    return static_cast<std::uint32_t>((r * n) >> 32);
-}
-
-TSortieralgorithmus::TSortieralgorithmus()
-{
-    Panel = new DrawingPanel(Form1);
-    Panel->setParent(Form1);
-    Panel->setGeometry(10, 10, 710, 360);
-    Panel->canvas().setFillColor(Qt::white);
+    Panel->setGeometry(PanelLeft, PanelTop, PanelWidth, PanelHeight);
     Baseline = Panel->height();
     Panel->show();
 }
 
 void TSortieralgorithmus::Fill(std::int32_t Bound)
 {
-    reseedRandom(tickSource ? tickSource() : systemTicks());
+    reseedRandom(fillSeed());
     // Handles the repaints of panels the run control has just moved, and whatever else is
     // pending: a waiting tick or press runs its handler here, on the previous run's state.
     QCoreApplication::processEvents();
@@ -67,25 +27,33 @@ void TSortieralgorithmus::Fill(std::int32_t Bound)
     canvas.setPenWidth(BarWidth);
     canvas.setPenColor(Qt::black);
     for (std::int32_t i = 1; i <= ItemCount; ++i) {
-        Values[i] = static_cast<std::int32_t>(randomBelow(static_cast<std::uint32_t>(Bound))) + 10;
-        drawBar(i, Qt::black);
+        Values[i] = fillValue(i, Bound);
+        DrawBar(i, Qt::black);
     }
 }
 
-void TSortieralgorithmus::drawBar(std::int32_t i, const QColor &color)
+void TSortieralgorithmus::DrawBar(std::int32_t k, const QColor &color)
 {
+    if (k == 0)
+        return;
     Canvas &canvas = Panel->canvas();
     canvas.setPenColor(color);
-    canvas.moveTo(7 * i, Baseline);
-    canvas.lineTo(7 * i, Baseline - Values[i]);
+    canvas.moveTo(BarPitch * k, Baseline);
+    canvas.lineTo(BarPitch * k, Baseline - Values[k]);
 }
 
 void TSortieralgorithmus::exchangeBars(std::int32_t a, std::int32_t b, const QColor &colorA,
                                        const QColor &colorB)
 {
-    drawBar(a, Qt::white);
-    drawBar(b, Qt::white);
+    DrawBar(a, Qt::white);
+    DrawBar(b, Qt::white);
     std::swap(Values[a], Values[b]);
-    drawBar(a, colorA);
-    drawBar(b, colorB);
+    DrawBar(a, colorA);
+    DrawBar(b, colorB);
+}
+
+void TSortieralgorithmus::stopAutomaticStepping()
+{
+    if (Host.stopAutomaticStepping)
+        Host.stopAutomaticStepping();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// Helpers shared by the tests: reading a panel's picture and recording what reaches its canvas.
+// Helpers shared by the tests: a host for visualisers under test, runs from chosen values, reading
+// a panel's picture and recording what reaches its canvas.
 
-#include "app/main_window.h"
+#include "sorting/quicksort.h"
+#include "sorting/random_values.h"
 #include "sorting/sorting_panel.h"
 
 #include <QColor>
@@ -11,9 +13,11 @@
 #include <QString>
 #include <QTimer>
 #include <QVector>
+#include <QWidget>
 
 #include <memory>
 #include <numeric>
+#include <type_traits>
 
 namespace test {
 
@@ -77,37 +81,60 @@ inline QVector<QColor> barColours(const QString &letters)
     return colours;
 }
 
-// Replaces a run's values by the given ones (ItemCount becomes their number) and shows them as a
-// freshly filled panel would, so that traces can start from known data.
-inline void showValues(TSortieralgorithmus &sorter, const QVector<int> &values)
+// A bare window and a timer in the main window's place, as the host of one visualiser under test,
+// with the fill clock fixed so that its runs repeat.
+template <typename Sorter> class Fixture {
+public:
+    explicit Fixture(std::uint32_t tick)
+    {
+        window.resize(731, 581);
+        Host = {&window, [this] { Timer1.stop(); }};
+        setTickSource([tick] { return tick; });
+        RandomRange = 340;
+        ItemCount = 100;
+        sorter = std::make_unique<Sorter>();
+    }
+    ~Fixture()
+    {
+        setTickSource({});
+        setValueSource({});
+        if constexpr (std::is_base_of_v<TQuicksort, Sorter>)
+            Queue.reset();
+        sorter.reset();
+        Host = {};
+    }
+    Fixture(const Fixture &) = delete;
+    Fixture &operator=(const Fixture &) = delete;
+
+    QWidget window;
+    // Stands for the main window's automatic stepping timer, which finished sorts stop.
+    QTimer Timer1;
+    std::unique_ptr<Sorter> sorter;
+};
+
+// Starts a run through the visualiser's own Init, with the given values in place of random ones
+// (ItemCount becomes their number), so that traces can start from known data.
+template <typename Sorter> void initWith(Sorter &sorter, const QVector<int> &values)
 {
     ItemCount = static_cast<std::int32_t>(values.size());
-    Canvas &canvas = sorter.Panel->canvas();
-    canvas.rectangle(-10, -10, sorter.Panel->width() + 10, sorter.Panel->height() + 10);
-    canvas.setPenWidth(BarWidth);
-    canvas.setPenColor(Black);
-    for (int i = 1; i <= ItemCount; ++i) {
-        sorter.Values[i] = values[i - 1];
-        canvas.moveTo(7 * i, sorter.Baseline);
-        canvas.lineTo(7 * i, sorter.Baseline - values[i - 1]);
+    setValueSource([values](std::int32_t position) { return values[position - 1]; });
+    sorter.Init();
+    setValueSource({});
+}
+
+// Starts a run of the count tables' data sets: "random" (the fill's own values), "ascending"
+// (10, 11, ...) or "equal" (all 50).
+template <typename Sorter> void initWithPattern(Sorter &sorter, int count, const QString &name)
+{
+    if (name == QLatin1String("random")) {
+        ItemCount = count;
+        sorter.Init();
+        return;
     }
-}
-
-// The other data sets of the count tables: "ascending" (10, 11, ...) or "equal" (all 50).
-inline void showPattern(TSortieralgorithmus &sorter, int count, const QString &pattern)
-{
     QVector<int> values(count, 50);
-    if (pattern == QLatin1String("ascending"))
+    if (name == QLatin1String("ascending"))
         std::iota(values.begin(), values.end(), 10);
-    showValues(sorter, values);
-}
-
-// A main window for visualisers under test, its start-up run held back.
-inline std::unique_ptr<TForm1> quietWindow()
-{
-    auto window = std::make_unique<TForm1>();
-    window->Timer2->stop();
-    return window;
+    initWith(sorter, values);
 }
 
 inline QVector<int> valuesOf(const TSortieralgorithmus &sorter)

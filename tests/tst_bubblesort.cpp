@@ -1,4 +1,3 @@
-#include "app/main_window.h"
 #include "sorting/bubblesort.h"
 #include "test_support.h"
 
@@ -7,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace test;
 
@@ -14,8 +14,8 @@ class TestBubblesort : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { sorter = fixture.emplace(11u).sorter.get(); }
+    void cleanup() { fixture.reset(); }
 
     void traceOfFourValues_data();
     void traceOfFourValues();
@@ -26,25 +26,9 @@ private slots:
     void stepBeforeFirstInitOnlyCountsDown();
 
 private:
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<TBubblesort> sorter;
+    std::optional<Fixture<TBubblesort>> fixture;
+    TBubblesort *sorter = nullptr;
 };
-
-void TestBubblesort::init()
-{
-    window = quietWindow();
-    sorter = std::make_unique<TBubblesort>();
-    setTickSource([] { return 11u; });
-    RandomRange = 340;
-    ItemCount = 100;
-}
-
-void TestBubblesort::cleanup()
-{
-    setTickSource({});
-    sorter.reset();
-    window.reset();
-}
 
 void TestBubblesort::traceOfFourValues_data()
 {
@@ -91,12 +75,10 @@ void TestBubblesort::traceOfFourValues()
     QFETCH(QList<int>, values);
     QFETCH(QString, colours);
 
-    ItemCount = 4;
-    sorter->Init();
-    showValues(*sorter, {30, 10, 40, 20});
+    initWith(*sorter, {30, 10, 40, 20});
     for (int i = 1; i < step; ++i)
         sorter->Step();
-    window->Timer1->start();
+    fixture->Timer1.start();
     Recorder recorder(*sorter);
     sorter->Step();
 
@@ -106,7 +88,7 @@ void TestBubblesort::traceOfFourValues()
     QCOMPARE(sorter->Comparisons, comparisons);
     QCOMPARE(valuesOf(*sorter), values);
     QCOMPARE(barMismatch(*sorter, 4, barColours(colours)), QString());
-    QVERIFY(window->Timer1->isActive()); // never stopped by Bubblesort
+    QVERIFY(fixture->Timer1.isActive()); // never stopped by Bubblesort
 }
 
 void TestBubblesort::wholeSortCounts_data()
@@ -128,10 +110,7 @@ void TestBubblesort::wholeSortCounts()
     QFETCH(QString, data);
     QFETCH(int, exchanges);
 
-    ItemCount = count;
-    sorter->Init();
-    if (data != "random")
-        showPattern(*sorter, count, data);
+    initWithPattern(*sorter, count, data);
     Recorder recorder(*sorter);
     int comparing = 0;
     int passEnds = 0;
@@ -163,9 +142,7 @@ void TestBubblesort::wholeSortCounts()
 
 void TestBubblesort::equalNeighboursStayInOrder()
 {
-    ItemCount = 3;
-    sorter->Init();
-    showValues(*sorter, {20, 20, 10});
+    initWith(*sorter, {20, 20, 10});
     Recorder recorder(*sorter);
     sorter->Step();
     QCOMPARE(recorder.takeBars(), (QStringList{"1 black", "2 red"}));
@@ -180,12 +157,12 @@ void TestBubblesort::finishedStepRedrawsBarOneOnly()
         sorter->Step();
     const QImage finished = sorter->Panel->picture().copy();
     const auto values = sorter->Values;
-    window->Timer1->start();
+    fixture->Timer1.start();
     Recorder recorder(*sorter);
     for (int repeat = 0; repeat < 3; ++repeat)
         sorter->Step();
     QCOMPARE(recorder.takeBars(), (QStringList{"1 red", "1 red", "1 red"}));
-    QVERIFY(window->Timer1->isActive());
+    QVERIFY(fixture->Timer1.isActive());
     QCOMPARE(sorter->Comparisons, 54);
     QCOMPARE(sorter->Scan, 1);
     QCOMPARE(sorter->Limit, 1);

@@ -244,7 +244,7 @@ void TestMainWindow::resizingMovesNothing()
     window->resize(1000, 800);
     QTRY_COMPARE(window->size(), QSize(1000, 800));
     window->showMaximized();
-    QTest::qWait(50);
+    QTRY_VERIFY(window->isMaximized() && window->size() != QSize(1000, 800));
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QCOMPARE(it.key()->geometry(), it.value());
 }
@@ -263,7 +263,8 @@ void TestMainWindow::noHandlerRanWhileBuilt()
         QCOMPARE(sorter->Panel->parentWidget(), window.get());
         QCOMPARE(sorter->Panel->geometry(), QRect(10, 10, 710, 360));
         QCOMPARE(sorter->Values[1], 0);
-        QCOMPARE(sorter->Panel->picture().pixelColor(7, 359), QColor(Qt::white));
+        QVERIFY(sorter->Panel->picture().isNull()); // nothing drawn
+        QCOMPARE(sorter->Panel->grab().toImage().pixelColor(7, 359), QColor(Qt::white));
     }
 }
 

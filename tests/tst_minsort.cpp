@@ -1,4 +1,3 @@
-#include "app/main_window.h"
 #include "sorting/minsort.h"
 #include "test_support.h"
 
@@ -7,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace test;
 
@@ -14,8 +14,8 @@ class TestMinsort : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { sorter = fixture.emplace(7u).sorter.get(); }
+    void cleanup() { fixture.reset(); }
 
     void traceOfFiveValues_data();
     void traceOfFiveValues();
@@ -29,31 +29,13 @@ private slots:
 private:
     void startTrace();
 
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<TMinsort> sorter;
+    std::optional<Fixture<TMinsort>> fixture;
+    TMinsort *sorter = nullptr;
 };
-
-void TestMinsort::init()
-{
-    window = quietWindow();
-    sorter = std::make_unique<TMinsort>();
-    setTickSource([] { return 7u; });
-    RandomRange = 340;
-    ItemCount = 100;
-}
-
-void TestMinsort::cleanup()
-{
-    setTickSource({});
-    sorter.reset();
-    window.reset();
-}
 
 void TestMinsort::startTrace()
 {
-    ItemCount = 5;
-    sorter->Init();
-    showValues(*sorter, {30, 10, 20, 10, 40});
+    initWith(*sorter, {30, 10, 20, 10, 40});
 }
 
 void TestMinsort::traceOfFiveValues_data()
@@ -113,7 +95,7 @@ void TestMinsort::traceOfFiveValues()
     startTrace();
     for (int i = 1; i < step; ++i)
         sorter->Step();
-    window->Timer1->start();
+    fixture->Timer1.start();
     Recorder recorder(*sorter);
     sorter->Step();
 
@@ -122,7 +104,7 @@ void TestMinsort::traceOfFiveValues()
     QCOMPARE(sorter->Comparisons, comparisons);
     QCOMPARE(valuesOf(*sorter), values);
     QCOMPARE(barMismatch(*sorter, 5, barColours(colours)), QString());
-    QCOMPARE(window->Timer1->isActive(), step != 15);
+    QCOMPARE(fixture->Timer1.isActive(), step != 15);
 }
 
 void TestMinsort::wholeSortCounts_data()
@@ -147,10 +129,7 @@ void TestMinsort::wholeSortCounts()
     QFETCH(int, comparisonSteps);
     QFETCH(int, exchanges);
 
-    ItemCount = count;
-    sorter->Init();
-    if (data != "random")
-        showPattern(*sorter, count, data);
+    initWithPattern(*sorter, count, data);
     Recorder recorder(*sorter);
     int comparing = 0;
     int passEnds = 0;
@@ -166,9 +145,9 @@ void TestMinsort::wholeSortCounts()
         swaps += recorder.takeBars().contains(QStringLiteral("%1 white").arg(placeBefore));
         QVERIFY(steps <= count * count);
     }
-    window->Timer1->start();
+    fixture->Timer1.start();
     sorter->Step();
-    QVERIFY(!window->Timer1->isActive());
+    QVERIFY(!fixture->Timer1.isActive());
 
     QCOMPARE(comparing, comparisonSteps);
     QCOMPARE(passEnds, count - 1);
@@ -184,9 +163,7 @@ void TestMinsort::wholeSortCounts()
 
 void TestMinsort::leftmostOfEqualSmallestIsTaken()
 {
-    ItemCount = 4;
-    sorter->Init();
-    showValues(*sorter, {20, 10, 30, 10});
+    initWith(*sorter, {20, 10, 30, 10});
     for (int i = 0; i < 3; ++i)
         sorter->Step();
     QCOMPARE(sorter->MinIndex, 2);
@@ -194,8 +171,7 @@ void TestMinsort::leftmostOfEqualSmallestIsTaken()
     QCOMPARE(valuesOf(*sorter), (QVector<int>{10, 20, 30, 10}));
 
     // The smallest of the rest equals the value in place: no exchange.
-    sorter->Init();
-    showValues(*sorter, {10, 10, 30, 10});
+    initWith(*sorter, {10, 10, 30, 10});
     Recorder recorder(*sorter);
     for (int i = 0; i < 4; ++i)
         sorter->Step();
@@ -214,12 +190,12 @@ void TestMinsort::finishedStepOnlyStopsTheTimer()
     const auto values = sorter->Values;
     Recorder recorder(*sorter);
     for (int repeat = 0; repeat < 3; ++repeat) {
-        window->Timer1->start();
+        fixture->Timer1.start();
         sorter->Step();
-        QVERIFY(!window->Timer1->isActive());
+        QVERIFY(!fixture->Timer1.isActive());
     }
     sorter->Step(); // also when the timer is already off
-    QVERIFY(!window->Timer1->isActive());
+    QVERIFY(!fixture->Timer1.isActive());
     QCOMPARE(recorder.takeBars(), QStringList());
     QCOMPARE(sorter->Comparisons, 45);
     QCOMPARE(sorter->Values, values);
@@ -229,14 +205,14 @@ void TestMinsort::finishedStepOnlyStopsTheTimer()
 
 void TestMinsort::stepBeforeFirstInitDoesNothing()
 {
-    window->Timer1->start();
+    fixture->Timer1.start();
     Recorder recorder(*sorter);
     sorter->Step();
     sorter->Step();
     QCOMPARE(recorder.takeBars(), QStringList());
     QCOMPARE(sorter->Comparisons, 0);
     QCOMPARE((QList<int>{sorter->Place, sorter->Scan, sorter->MinIndex}), (QList<int>{0, 0, 0}));
-    QVERIFY(window->Timer1->isActive());
+    QVERIFY(fixture->Timer1.isActive());
 }
 
 // A finished run of 100 values, then "Start / Neu" with 10: two steps that were pending run inside
@@ -252,7 +228,7 @@ void TestMinsort::staleStepsAfterShrinkingStayInside()
     QStringList staleDraws;
     for (int pending = 0; pending < 3; ++pending)
         QMetaObject::invokeMethod(
-            sorter->Panel,
+            sorter->Panel.data(),
             [&] {
                 sorter->Step();
                 staleDraws << recorder.takeBars();

@@ -1,4 +1,3 @@
-#include "app/main_window.h"
 #include "sorting/quicksort.h"
 #include "test_support.h"
 
@@ -9,21 +8,11 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace test;
 
 namespace {
-
-// A quicksort whose run can start from chosen values in place of the random ones of Init.
-class QuicksortUnderTest : public TQuicksort {
-public:
-    void initWith(const QList<int> &values)
-    {
-        ItemCount = static_cast<std::int32_t>(values.size());
-        Init();
-        showValues(*this, values);
-    }
-};
 
 QList<int> queueContents()
 {
@@ -64,11 +53,11 @@ QString pictureMismatch(TSortieralgorithmus &sorter, const QString &colours, con
 }
 
 // Steps until the run switches Timer1 off, at most `limit` times, and returns how many it took.
-int stepUntilComplete(TQuicksort &sorter, int limit, const std::function<void()> &afterStep)
+int stepUntilComplete(TQuicksort &sorter, QTimer &timer, int limit, const std::function<void()> &afterStep)
 {
-    Form1->Timer1->start();
+    timer.start();
     int steps = 0;
-    while (Form1->Timer1->isActive() && steps < limit) {
+    while (timer.isActive() && steps < limit) {
         sorter.Step();
         ++steps;
         afterStep();
@@ -82,8 +71,8 @@ class TestQuicksort : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { sorter = fixture.emplace(1u).sorter.get(); }
+    void cleanup() { fixture.reset(); }
 
     void stepBeforeAnyInitOnlyCounts();
     void workedTrace_data();
@@ -101,33 +90,16 @@ private slots:
     void everyInitReplacesTheQueue();
 
 private:
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<QuicksortUnderTest> sorter;
+    std::optional<Fixture<TQuicksort>> fixture;
+    TQuicksort *sorter = nullptr;
 };
-
-void TestQuicksort::init()
-{
-    window = quietWindow();
-    sorter = std::make_unique<QuicksortUnderTest>();
-    ItemCount = 100;
-    RandomRange = 340;
-    setTickSource([] { return 1u; });
-}
-
-void TestQuicksort::cleanup()
-{
-    setTickSource({});
-    Queue.reset();
-    sorter.reset();
-    window.reset();
-}
 
 void TestQuicksort::stepBeforeAnyInitOnlyCounts()
 {
     sorter->Fill(RandomRange);
     Queue.reset();
     const QImage before = sorter->Panel->picture().copy();
-    Form1->Timer1->start();
+    fixture->Timer1.start();
     Recorder recorder(*sorter);
 
     sorter->Step();
@@ -136,7 +108,7 @@ void TestQuicksort::stepBeforeAnyInitOnlyCounts()
     QCOMPARE(sorter->Comparisons, 2);
     QVERIFY(recorder.strokes.isEmpty());
     QCOMPARE(sorter->Panel->picture(), before);
-    QVERIFY(Form1->Timer1->isActive());
+    QVERIFY(fixture->Timer1.isActive());
     QVERIFY(!Queue);
     QVERIFY(!sorter->NeedRange);
     QCOMPARE(sorter->LeftIndex, 0);
@@ -222,11 +194,11 @@ void TestQuicksort::workedTrace()
     QFETCH(QList<int>, erasedMarkers);
     QFETCH(bool, timerRuns);
 
-    sorter->initWith({50, 10, 40, 20, 30});
+    initWith(*sorter, {50, 10, 40, 20, 30});
     QCOMPARE(pictureMismatch(*sorter, "-----", {}, {}), QString());
     for (int n = 1; n < step; ++n)
         sorter->Step();
-    Form1->Timer1->start();
+    fixture->Timer1.start();
     Recorder recorder(*sorter);
     sorter->Step();
 
@@ -240,7 +212,7 @@ void TestQuicksort::workedTrace()
     QCOMPARE(sorter->PivotValue, pivot);
     QCOMPARE(queueContents(), queue);
     QCOMPARE(sorter->Comparisons, step);
-    QCOMPARE(Form1->Timer1->isActive(), timerRuns);
+    QCOMPARE(fixture->Timer1.isActive(), timerRuns);
     QCOMPARE(pictureMismatch(*sorter, colours, shownMarkers, erasedMarkers), QString());
     QVERIFY(onlyTheFiveColours(sorter->Panel->picture()));
 }
@@ -321,7 +293,7 @@ void TestQuicksort::twoPositionRanges()
     QFETCH(int, right);
     QFETCH(QString, colours);
 
-    sorter->initWith(values);
+    initWith(*sorter, values);
     Recorder recorder(*sorter);
     QStringList drawn;
     const int steps = static_cast<int>(draws.count(QStringLiteral("/"))) + 1;
@@ -343,10 +315,10 @@ void TestQuicksort::twoPositionRanges()
 
 void TestQuicksort::equalValuesExchangeAtEveryComparison()
 {
-    sorter->initWith(QList<int>(10, 77));
+    initWith(*sorter, QList<int>(10, 77));
     Recorder recorder(*sorter);
     QList<int> erasedBarsPerStep;
-    const int steps = stepUntilComplete(*sorter, 1000, [&] {
+    const int steps = stepUntilComplete(*sorter, fixture->Timer1, 1000, [&] {
         const auto erasedBars =
             std::count_if(recorder.strokes.cbegin(), recorder.strokes.cend(),
                           [](const Stroke &stroke) { return stroke.bar && stroke.colour == White; });
@@ -354,7 +326,7 @@ void TestQuicksort::equalValuesExchangeAtEveryComparison()
         recorder.strokes.clear();
     });
 
-    QVERIFY(!Form1->Timer1->isActive());
+    QVERIFY(!fixture->Timer1.isActive());
     // Every step but the last, which only finds the queue empty, exchanges two bars.
     QCOMPARE(erasedBarsPerStep, QList<int>(steps - 1, 2) << 0);
     QCOMPARE(valuesOf(*sorter), QList<int>(10, 77));
@@ -388,14 +360,14 @@ void TestQuicksort::sortsIntoAscendingOrder()
     if (values.isEmpty())
         sorter->Init();
     else
-        sorter->initWith(values);
+        initWith(*sorter, values);
     QList<int> expected = valuesOf(*sorter);
     std::sort(expected.begin(), expected.end());
 
     int mostQueued = 0;
     bool oddQueue = false;
     QString outside;
-    const int steps = stepUntilComplete(*sorter, 10 * count * count, [&] {
+    const int steps = stepUntilComplete(*sorter, fixture->Timer1, 10 * count * count, [&] {
         mostQueued = std::max(mostQueued, static_cast<int>(Queue->Count));
         oddQueue = oddQueue || Queue->Count % 2 != 0;
         const TQuicksort &q = *sorter;
@@ -411,7 +383,7 @@ void TestQuicksort::sortsIntoAscendingOrder()
                           .arg(q.Comparisons);
     });
 
-    QVERIFY2(!Form1->Timer1->isActive(), "the run did not complete");
+    QVERIFY2(!fixture->Timer1.isActive(), "the run did not complete");
     QCOMPARE(valuesOf(*sorter), expected);
     QCOMPARE(sorter->Comparisons, steps);
     QVERIFY(mostQueued <= count);
@@ -465,12 +437,12 @@ void TestQuicksort::stepPendingDuringInitActsOnTheOldRun()
     } else {
         sorter->Init();
         if (previousRun == u"complete")
-            stepUntilComplete(*sorter, 10000, [] {});
+            stepUntilComplete(*sorter, fixture->Timer1, 10000, [] {});
     }
-    Form1->Timer1->start();
+    fixture->Timer1.start();
     int pendingSteps = 0;
     QMetaObject::invokeMethod(
-        sorter->Panel,
+        sorter->Panel.data(),
         [&] {
             ++pendingSteps;
             sorter->Step();
@@ -480,7 +452,7 @@ void TestQuicksort::stepPendingDuringInitActsOnTheOldRun()
     sorter->Init();
 
     QCOMPARE(pendingSteps, 1);
-    QCOMPARE(Form1->Timer1->isActive(), timerRuns);
+    QCOMPARE(fixture->Timer1.isActive(), timerRuns);
     QCOMPARE(sorter->Comparisons, 0);
     QCOMPARE(queueContents(), (QList<int>{1, 10}));
     QCOMPARE(sorter->LeftIndex, 1);

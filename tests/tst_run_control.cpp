@@ -716,8 +716,10 @@ void TestRunControl::automaticSteppingEnds()
         QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(Bubblesort->Limit, 1, 5000);
-        QTest::qWait(100);
-        QVERIFY(window->Timer1->isActive()); // finished Bubblesort keeps ticking
+        // A finished Bubblesort keeps ticking, each tick redrawing bar 1.
+        QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
+        QVERIFY(window->Timer1->isActive());
         click(window->Button3);
     }
     if (item == 4) { // both finish on the same tick
@@ -753,7 +755,6 @@ void TestRunControl::finishedPartnerAllowsOneTickPerPress()
         const int quicksortCount = Quicksort->Comparisons;
         click(window->Button3);
         QTRY_VERIFY(!window->Timer1->isActive());
-        QTest::qWait(40);
         QCOMPARE(ticks.count(), press);
         QCOMPARE(Minsort->Comparisons + Minsort->Place, minsortSteps + 1);
         QCOMPARE(Quicksort->Comparisons, quicksortCount + 1);
@@ -768,9 +769,9 @@ void TestRunControl::twoPressesWithinAnIntervalGiveNoTick()
     QSignalSpy ticks(window->Timer1, &QTimer::timeout);
     click(window->Button3);
     click(window->Button3);
-    QTest::qWait(1300);
+    QVERIFY(!window->Timer1->isActive()); // so no tick can come
+    QCoreApplication::processEvents();
     QCOMPARE(ticks.count(), 0);
-    QVERIFY(!window->Timer1->isActive());
 }
 
 void TestRunControl::pendingTickRunsInsideFillAndIsDiscarded_data()
@@ -788,7 +789,7 @@ void TestRunControl::pendingTickRunsInsideFillAndIsDiscarded()
     selectItem(item);
     QTest::keyClick(window->TrackBar1, Qt::Key_Home);
     click(window->Button3);
-    QTest::qWait(200); // the runs are under way
+    QTRY_VERIFY(Minsort->Comparisons > 0); // the runs are under way
     window->Timer1->setInterval(25);
     QSignalSpy ticks(window->Timer1, &QTimer::timeout);
     QTest::qSleep(30); // a tick falls due while nothing handles events
@@ -833,7 +834,7 @@ void TestRunControl::rapidPressesNeverCorruptARun()
         window->SpinEdit1->setValue(burst % 2 ? 100 : 10);
         window->Button1->click();
     }
-    QTest::qWait(100);
+    QCoreApplication::processEvents(); // the queued presses
     click(window->Button2);
     QVERIFY(Minsort->Place >= 1 && Minsort->Place <= ItemCount);
     QVERIFY(Minsort->Scan > Minsort->Place && Minsort->Scan <= ItemCount + 1);

@@ -1,4 +1,3 @@
-#include "app/main_window.h"
 #include "sorting/sorting_panel.h"
 #include "test_support.h"
 
@@ -6,15 +5,26 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 using namespace test;
+
+namespace {
+
+// The base alone, its bar drawing opened to the tests.
+class PanelUnderTest : public TSortieralgorithmus {
+public:
+    using TSortieralgorithmus::DrawBar;
+};
+
+} // namespace
 
 class TestSortingPanel : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { sorter = fixture.emplace(1u).sorter.get(); }
+    void cleanup() { fixture.reset(); }
 
     void generatorKnownAnswers();
     void createPutsBlankWhitePanelOnTheWindow();
@@ -30,24 +40,9 @@ private slots:
     void repaintShowsTheKeptPicture();
 
 private:
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<TSortieralgorithmus> sorter;
+    std::optional<Fixture<PanelUnderTest>> fixture;
+    PanelUnderTest *sorter = nullptr;
 };
-
-void TestSortingPanel::init()
-{
-    window = quietWindow();
-    sorter = std::make_unique<TSortieralgorithmus>();
-    ItemCount = 100;
-    setTickSource([] { return 1u; });
-}
-
-void TestSortingPanel::cleanup()
-{
-    setTickSource({});
-    sorter.reset();
-    window.reset();
-}
 
 void TestSortingPanel::generatorKnownAnswers()
 {
@@ -62,13 +57,14 @@ void TestSortingPanel::generatorKnownAnswers()
 
 void TestSortingPanel::createPutsBlankWhitePanelOnTheWindow()
 {
-    QCOMPARE(sorter->Panel->parentWidget(), window.get());
+    QCOMPARE(sorter->Panel->parentWidget(), &fixture->window);
     QCOMPARE(sorter->Panel->geometry(), QRect(10, 10, 710, 360));
     QCOMPARE(sorter->Baseline, 360);
     QCOMPARE(sorter->Comparisons, 0);
     for (int i = 0; i <= MaxItemCount; ++i)
         QCOMPARE(sorter->Values[i], 0);
-    const QImage &picture = sorter->Panel->picture();
+    QVERIFY(sorter->Panel->picture().isNull()); // no picture is kept before the first draw
+    const QImage picture = sorter->Panel->grab().toImage();
     QCOMPARE(picture.size(), QSize(710, 360));
     QCOMPARE(picture.pixelColor(355, 180), White);
     QVERIFY(picture.pixelColor(0, 0) != White); // the bevel
@@ -160,32 +156,19 @@ void TestSortingPanel::baselineFollowsHeightOnlyAtNextFill()
     QCOMPARE(barMismatch(*sorter, 20, allBars(20, Black)), QString());
 }
 
-namespace {
-
-// Draws bar i the way every visualiser does.
-void drawBar(TSortieralgorithmus &sorter, int i, const QColor &colour)
-{
-    Canvas &canvas = sorter.Panel->canvas();
-    canvas.setPenColor(colour);
-    canvas.moveTo(7 * i, sorter.Baseline);
-    canvas.lineTo(7 * i, sorter.Baseline - sorter.Values[i]);
-}
-
-} // namespace
-
 void TestSortingPanel::eraseLeavesNeighboursAndRedrawMatchesFreshFill()
 {
     sorter->Fill(340);
     const QImage fresh = sorter->Panel->picture().copy();
     for (int bar : {1, 37, 100}) {
-        drawBar(*sorter, bar, White);
+        sorter->DrawBar(bar, White);
         const QImage erased = sorter->Panel->picture();
         for (int x = 0; x < erased.width(); ++x)
             for (int y = 0; y < erased.height(); ++y) {
                 const bool inBar = x >= 7 * bar - 2 && x <= 7 * bar + 2;
                 QCOMPARE(erased.pixelColor(x, y), inBar ? White : fresh.pixelColor(x, y));
             }
-        drawBar(*sorter, bar, Black);
+        sorter->DrawBar(bar, Black);
         QCOMPARE(sorter->Panel->picture(), fresh);
     }
 }
@@ -195,8 +178,8 @@ void TestSortingPanel::fillWipesEarlierDrawings()
     sorter->Fill(340);
     const QImage fresh = sorter->Panel->picture().copy();
     sorter->Values[4] = 355; // taller than any fill makes
-    drawBar(*sorter, 4, Red);
-    drawBar(*sorter, 9, Blue);
+    sorter->DrawBar(4, Red);
+    sorter->DrawBar(9, Blue);
     Canvas &canvas = sorter->Panel->canvas();
     canvas.setPenWidth(2);
     canvas.setPenColor(Green);
@@ -214,10 +197,10 @@ void TestSortingPanel::pendingEventsRunInsideFillBeforeClearing()
     ItemCount = 10;
     int ranDuringFill = 0;
     QMetaObject::invokeMethod(
-        sorter.get()->Panel,
+        sorter->Panel.data(),
         [&] {
             ++ranDuringFill;
-            drawBar(*sorter, 50, Red); // a stale step of the previous run
+            sorter->DrawBar(50, Red); // a stale step of the previous run
         },
         Qt::QueuedConnection);
     sorter->Fill(340);
@@ -227,10 +210,10 @@ void TestSortingPanel::pendingEventsRunInsideFillBeforeClearing()
 
 void TestSortingPanel::repaintShowsTheKeptPicture()
 {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    fixture->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture->window));
     sorter->Fill(340);
-    drawBar(*sorter, 5, Green);
+    sorter->DrawBar(5, Green);
     QCOMPARE(sorter->Panel->grab().toImage().convertToFormat(QImage::Format_RGB32), sorter->Panel->picture());
 }
 

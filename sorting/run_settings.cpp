@@ -1,0 +1,5 @@
+#include "sorting/run_settings.h"
+
+std::int32_t ItemCount = 100;
+std::int32_t RandomRange = 0;
+std::int32_t BarWidth = 5;
