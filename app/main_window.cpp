@@ -202,6 +202,10 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
+    // A press handled inside an Init's fill starts a newer run, placed and filled for its own
+    // mode; this one must then not go on with the second visualiser of its older mode.
+    static std::uint64_t runsStarted = 0;
+    const std::uint64_t thisRun = ++runsStarted;
     ItemCount = SpinEdit1->value();
     moveAllPanelsTo(ParkedLeft);
     const ModeLayout *layout = layoutOf(Mode);
@@ -212,8 +216,11 @@ void TForm1::Button1Click()
         withVisualiser(placement.visualiser, [&placement](auto &sorter) {
             sorter.Panel->setGeometry(PanelLeft, placement.top, PanelWidth, placement.height);
         });
-    for (Visualiser which : layout->initOrder)
+    for (Visualiser which : layout->initOrder) {
         withVisualiser(which, [](auto &sorter) { sorter.Init(); });
+        if (runsStarted != thisRun)
+            return;
+    }
 }
 
 void TForm1::Button2Click()

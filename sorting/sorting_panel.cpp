@@ -8,6 +8,17 @@
 
 SortingHost Host;
 
+namespace {
+
+// Fills under way, the outer one processing events; one inside it processes none, so that a burst
+// of pending presses runs one after the other instead of nesting without bound.
+int fillsUnderWay = 0;
+// Counts the fills started, so that a fill can tell whether another one ran inside its event
+// processing.
+std::uint64_t fillsStarted = 0;
+
+} // namespace
+
 TSortieralgorithmus::TSortieralgorithmus() : Panel(new DrawingPanel(Host.window))
 {
     Panel->setGeometry(PanelLeft, PanelTop, PanelWidth, PanelHeight);
@@ -17,10 +28,20 @@ TSortieralgorithmus::TSortieralgorithmus() : Panel(new DrawingPanel(Host.window)
 
 void TSortieralgorithmus::Fill(std::int32_t Bound)
 {
+    const std::uint64_t thisFill = ++fillsStarted;
+    m_lastFill = thisFill;
     reseedRandom(fillSeed());
     // Handles the repaints of panels the run control has just moved, and whatever else is
     // pending: a waiting tick or press runs its handler here, on the previous run's state.
-    QCoreApplication::processEvents();
+    if (fillsUnderWay == 0) {
+        ++fillsUnderWay;
+        QCoreApplication::processEvents();
+        --fillsUnderWay;
+    }
+    // A press handled just now started a newer run that has filled this panel already, for its
+    // own mode and bound; this older fill would overwrite it.
+    if (m_lastFill != thisFill)
+        return;
     Baseline = Panel->height();
     Canvas &canvas = Panel->canvas();
     canvas.rectangle(-10, -10, Panel->width() + 10, Panel->height() + 10);

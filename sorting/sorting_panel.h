@@ -39,4 +39,7 @@ protected:
     // Erases both bars at their old lengths, exchanges the values and draws both anew.
     void exchangeBars(std::int32_t a, std::int32_t b, const QColor &colorA, const QColor &colorB);
     void stopAutomaticStepping();
+
+private:
+    std::uint64_t m_lastFill = 0;
 };

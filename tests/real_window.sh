@@ -51,6 +51,17 @@ comparison_shown() { is comparison 17 179 000000 && is comparison 17 359 000000 
 poll 10 "the two panels of a comparison" shot_where comparison comparison_shown
 [[ "$(pixel comparison 17 185)" != "000000" && "$(pixel comparison 17 185)" != "ffffff" ]] \
     || fail "no gap between the panels"
+# The four keys came faster than the fills: still every bar fits its 170-px panel, whose top rows
+# stay white, and both panels show the same data.
+fits() { (($(colours "$1" 710x2+10+10) == 1 && $(colours "$1" 710x2+10+190) == 1)); }
+fits comparison || fail "a bar reaches the top of a comparison panel: filled for the wrong mode"
+
+# A drumming finger: thousands of clicks on "Start / Neu" queued at once run one after the other.
+xdotool mousemove --window "$window" "${start_new[@]}" click --repeat 3000 --delay 0 1
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended under 3000 queued clicks"
+burst_done() { comparison_shown && fits comparison; }
+poll 30 "both panels after 3000 clicks" shot_where comparison burst_done
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended under 3000 queued clicks"
 
 # Typed sizes are held to 10..100: "5" gives 10 bars, "500" gives 100, in both panels.
 click_at "${size_box[@]}"

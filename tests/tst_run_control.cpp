@@ -64,6 +64,8 @@ private slots:
     void pendingTickRunsInsideFillAndIsDiscarded_data();
     void pendingTickRunsInsideFillAndIsDiscarded();
     void rapidPressesNeverCorruptARun();
+    void modeChangeInsideFillLeavesOneConsistentRun();
+    void queuedKeysEndInTheLastMode();
 
 private:
     void selectItem(int index);
@@ -839,6 +841,53 @@ void TestRunControl::rapidPressesNeverCorruptARun()
     QVERIFY(Minsort->Place >= 1 && Minsort->Place <= ItemCount);
     QVERIFY(Minsort->Scan > Minsort->Place && Minsort->Scan <= ItemCount + 1);
     QVERIFY(onlyTheFiveColours(Minsort->Panel->picture()));
+}
+
+// "Minsort", then a change to "Vergleich: Minsort und Bubblesort" handled inside the fill that
+// "Start / Neu" starts: the comparison's two panels show the same data, within its bound.
+void TestRunControl::modeChangeInsideFillLeavesOneConsistentRun()
+{
+    setTickSource([] { return 4242u; });
+    QTimer::singleShot(0, window.get(), [this] { window->ComboBox1->setCurrentIndex(4); });
+    window->Button1->click();
+    setTickSource({});
+
+    QCOMPARE(Mode, 5);
+    QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 170));
+    QCOMPARE(Bubblesort->Panel->geometry(), QRect(10, 190, 710, 170));
+    QCOMPARE(Quicksort->Panel->x(), 15000);
+    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
+                                        static_cast<TSortieralgorithmus *>(Bubblesort.get())}) {
+        QCOMPARE(sorter->Baseline, 170);
+        const auto values = valuesOf(*sorter);
+        QVERIFY2(*std::max_element(values.begin(), values.end()) <= 159,
+                 "a value above the comparison's bound");
+        QCOMPARE(barMismatch(*sorter, 100, allBars(100, Black)), QString());
+    }
+    QCOMPARE(Minsort->Values, Bubblesort->Values);
+    QCOMPARE((QList<int>{Minsort->Place, Minsort->Scan, Bubblesort->Limit}), (QList<int>{1, 2, 100}));
+}
+
+// Thousands of queued presses and keys, as a stuck key leaves them, handled inside the first fill:
+// the last one decides the mode, and its run is whole.
+void TestRunControl::queuedKeysEndInTheLastMode()
+{
+    const auto post = [](QWidget *target, Qt::Key key) {
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        post(window->Button1, Qt::Key_Space);
+        post(window->ComboBox1, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    post(window->ComboBox1, Qt::Key_Down); // from "Minsort" to "Bubblesort" at the end
+    window->Button1->click();
+    QCOMPARE(Mode, 2);
+    QCOMPARE(window->ComboBox1->currentText(), QStringLiteral("Bubblesort"));
+    QCOMPARE(Bubblesort->Panel->geometry(), QRect(10, 10, 710, 360));
+    QCOMPARE(Minsort->Panel->x(), 15000);
+    QCOMPARE(Quicksort->Panel->x(), 15000);
+    QCOMPARE(barMismatch(*Bubblesort, 100, allBars(100, Black)), QString());
 }
 
 QTEST_MAIN(TestRunControl)
