@@ -1,0 +1,352 @@
+// Long seeded sequences of what a person can do with the window, checked after every event against
+// what must always hold. A failing seed prints itself and the shortest event list that still fails.
+#include "app/main_window.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+using namespace test;
+
+namespace {
+
+enum class Kind {
+    StartNew,
+    SingleStep,
+    Automatic,
+    Statistics,
+    SizeShown,
+    PickItem,
+    TypeComboText,
+    TypeSize,
+    PasteSize,
+    StepSize,
+    MoveTrackBar,
+    Tick,
+    QueuedInput,
+    Count
+};
+
+struct Action {
+    Kind kind;
+    int value; // what the action picks: an item, a text, a key, a position
+};
+
+const QStringList ComboTexts{"Minsort",   "Bubblesort",
+                             "Quicksort", "Bu",
+                             "Q",         "Vergleich: Minsort und Quicksort",
+                             "xyz",       "---------------------------------------",
+                             "minsort",   ""};
+const QStringList SizeTexts{"10", "55", "100", "5", "0", "-5", "150", "500", "99999999999", "abc", "7x", ""};
+const Qt::Key SizeKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
+const Qt::Key TrackKeys[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp};
+
+QString describe(const Action &action)
+{
+    static const char *names[] = {"StartNew",     "SingleStep",    "Automatic",  "Statistics", "SizeShown",
+                                  "PickItem",     "TypeComboText", "TypeSize",   "PasteSize",  "StepSize",
+                                  "MoveTrackBar", "Tick",          "QueuedInput"};
+    return QStringLiteral("%1(%2)").arg(names[static_cast<int>(action.kind)]).arg(action.value);
+}
+
+QList<Action> randomActions(quint32 seed, int count)
+{
+    QRandomGenerator random(seed);
+    QList<Action> actions;
+    for (int i = 0; i < count; ++i) {
+        // Steps and ticks are what a run is mostly made of; the rest changes it.
+        const int roll = static_cast<int>(random.bounded(100));
+        const Kind kind = roll < 30   ? Kind::SingleStep
+                          : roll < 55 ? Kind::Tick
+                                      : static_cast<Kind>(random.bounded(static_cast<int>(Kind::Count)));
+        actions.append({kind, static_cast<int>(random.bounded(1000))});
+    }
+    return actions;
+}
+
+// One whole program, driven by a list of actions and checked after each.
+class Session {
+public:
+    Session()
+    {
+        setTickSource([this] { return tick += 16; });
+        window = std::make_unique<TForm1>();
+        window->show();
+        window->Timer2->stop();
+        watchFills();
+        window->Button1->click(); // the first run, as the start-up timer would start it
+    }
+    ~Session() { setTickSource({}); }
+
+    // Runs the actions and returns the first broken rule with the index of its action, or nothing.
+    std::optional<std::pair<int, QString>> run(const QList<Action> &actions)
+    {
+        for (int i = 0; i < actions.size(); ++i) {
+            perform(actions[i]);
+            if (QString broken = brokenRule(i % 64 == 0); !broken.isEmpty())
+                return std::make_pair(i, broken);
+        }
+        if (QString broken = brokenRule(true); !broken.isEmpty())
+            return std::make_pair(static_cast<int>(actions.size()) - 1, broken);
+        return std::nullopt;
+    }
+
+private:
+    void perform(const Action &action);
+    QString brokenRule(bool checkColours) const;
+    void watchFills();
+
+    std::unique_ptr<TForm1> window;
+    std::uint32_t tick = 1000;
+    // The values that each panel's last fill drew, in bar order.
+    std::map<const TSortieralgorithmus *, QVector<int>> lastFill;
+    std::map<const TSortieralgorithmus *, bool> filling;
+};
+
+QList<TSortieralgorithmus *> visualisers()
+{
+    return {Minsort.get(), Bubblesort.get(), Quicksort.get()};
+}
+
+void Session::watchFills()
+{
+    for (TSortieralgorithmus *sorter : visualisers())
+        sorter->Panel->canvas().setRecorder([this, sorter](const DrawCall &call) {
+            if (call.kind == DrawCall::Kind::Rectangle) {
+                lastFill[sorter].clear();
+                filling[sorter] = true;
+            } else if (filling[sorter]) {
+                // A fill's bars follow its clearing, black, bar i at x = 7 i.
+                if (call.penColor == Black && call.from.x() == 7 * (lastFill[sorter].size() + 1))
+                    lastFill[sorter].append(call.from.y() - call.to.y());
+                else
+                    filling[sorter] = false;
+            }
+        });
+}
+
+void Session::perform(const Action &action)
+{
+    const int v = action.value;
+    QLineEdit *sizeEdit = window->SpinEdit1->findChild<QLineEdit *>();
+    switch (action.kind) {
+    case Kind::StartNew:
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        break;
+    case Kind::SingleStep:
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        break;
+    case Kind::Automatic:
+        QTest::mouseClick(window->Button3, Qt::LeftButton);
+        break;
+    case Kind::Statistics:
+        QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+        break;
+    case Kind::SizeShown:
+        QTest::mouseClick(window->CheckBox2, Qt::LeftButton);
+        break;
+    case Kind::PickItem:
+        window->ComboBox1->setCurrentIndex(v % 7);
+        break;
+    case Kind::TypeComboText:
+        window->ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(window->ComboBox1->lineEdit(), ComboTexts[v % ComboTexts.size()]);
+        break;
+    case Kind::TypeSize:
+        sizeEdit->selectAll();
+        QTest::keyClicks(sizeEdit, SizeTexts[v % SizeTexts.size()]);
+        if (v % 2)
+            QTest::keyClick(sizeEdit, Qt::Key_Return);
+        break;
+    case Kind::PasteSize:
+        sizeEdit->selectAll();
+        QApplication::clipboard()->setText(SizeTexts[v % SizeTexts.size()]);
+        QTest::keySequence(sizeEdit, QKeySequence::Paste);
+        break;
+    case Kind::StepSize:
+        QTest::keyClick(sizeEdit, SizeKeys[v % 4]);
+        break;
+    case Kind::MoveTrackBar:
+        QTest::keyClick(window->TrackBar1, TrackKeys[v % 5]);
+        break;
+    case Kind::Tick:
+        // What a tick of the automatic timer does, without waiting for its interval.
+        if (window->Timer1->isActive())
+            window->Timer1Timer();
+        break;
+    case Kind::QueuedInput: {
+        // Presses and keys waiting while "Start / Neu" fills: they run inside the fill.
+        QWidget *targets[] = {window->Button1, window->Button2, window->Button3, window->ComboBox1};
+        for (int i = 0; i < 1 + v % 6; ++i) {
+            QWidget *target = targets[(v / 7 + i) % 4];
+            const Qt::Key key =
+                target == window->ComboBox1 ? (i % 2 ? Qt::Key_Up : Qt::Key_Down) : Qt::Key_Space;
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, " "));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, " "));
+        }
+        window->Button1->click();
+        QCoreApplication::processEvents();
+        break;
+    }
+    case Kind::Count:
+        break;
+    }
+}
+
+QString Session::brokenRule(bool checkColours) const
+{
+    static const QRegularExpression statistics(
+        "^Bubblesort: \\d+ Vergleichsschritte\\.\\r\\nMinsort: \\d+ Vergleichsschritte\\.\\r\\n"
+        "Quicksort: \\d+ Vergleichsschritte\\.$");
+    const QString text = window->Label1->text();
+    if (!text.isEmpty() && !statistics.match(text).hasMatch())
+        return "the statistics text is neither empty nor the three lines: " + text;
+    const int interval = window->Timer1->interval();
+    if (interval != 1000 && (interval < 10 || interval > 300))
+        return QStringLiteral("Timer1's interval is %1").arg(interval);
+    if (window->SpinEdit1->value() < 10 || window->SpinEdit1->value() > 100)
+        return QStringLiteral("the size control holds %1").arg(window->SpinEdit1->value());
+
+    // Which panels the mode shows, and where.
+    const QList<QRect> full{QRect(10, 10, 710, 360)};
+    const QRect upper(10, 10, 710, 170);
+    const QRect lower(10, 190, 710, 170);
+    const std::map<int, std::map<const TSortieralgorithmus *, QRect>> shown{
+        {1, {{Minsort.get(), full[0]}}},
+        {2, {{Bubblesort.get(), full[0]}}},
+        {3, {{Quicksort.get(), full[0]}}},
+        {5, {{Minsort.get(), upper}, {Bubblesort.get(), lower}}},
+        {6, {{Minsort.get(), upper}, {Quicksort.get(), lower}}},
+        {7, {{Bubblesort.get(), upper}, {Quicksort.get(), lower}}},
+    };
+    const auto mode = shown.find(Mode);
+    for (const TSortieralgorithmus *sorter : visualisers()) {
+        const bool inView = mode != shown.end() && mode->second.count(sorter);
+        if (!inView) {
+            if (sorter->Panel->x() != 15000 && sorter->Panel->x() != 1000)
+                return QStringLiteral("a panel that mode %1 does not show is at x = %2")
+                    .arg(Mode)
+                    .arg(sorter->Panel->x());
+            continue;
+        }
+        if (sorter->Panel->geometry() != mode->second.at(sorter))
+            return QStringLiteral("a panel of mode %1 is at the wrong place").arg(Mode);
+        const QVector<int> &filled = lastFill.at(sorter);
+        const int count = static_cast<int>(filled.size());
+        if (count != ItemCount)
+            return QStringLiteral("a shown panel's last fill drew %1 bars, not ItemCount %2")
+                .arg(count)
+                .arg(ItemCount);
+        QVector<int> values(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + count);
+        QVector<int> sortedFill = filled;
+        std::sort(sortedFill.begin(), sortedFill.end());
+        QVector<int> sortedValues = values;
+        std::sort(sortedValues.begin(), sortedValues.end());
+        if (sortedValues != sortedFill)
+            return "a shown panel's values are no permutation of what its last fill drew";
+        const int bound = Mode <= 3 ? 340 : 150;
+        if (sortedFill.first() < 10 || sortedFill.last() > bound + 9 || sortedFill.last() >= sorter->Baseline)
+            return QStringLiteral("a shown panel holds values %1..%2 on a %3-px panel")
+                .arg(sortedFill.first())
+                .arg(sortedFill.last())
+                .arg(sorter->Baseline);
+        if (checkColours && !onlyTheFiveColours(sorter->Panel->picture()))
+            return "a panel holds a colour other than the five";
+
+        const bool ascending = std::is_sorted(values.begin(), values.end());
+        if (sorter == Minsort.get() && Minsort->Place == count) {
+            QVector<QColor> colours = allBars(count, Blue);
+            colours.last() = Black;
+            if (!ascending || Minsort->Comparisons != count * (count - 1) / 2 ||
+                !barMismatch(*Minsort, count, colours).isEmpty())
+                return "a finished Minsort is not ascending, blue and counted right";
+        }
+        if (sorter == Bubblesort.get() && Bubblesort->Limit == 1 &&
+            (!ascending || Bubblesort->Comparisons != count * (count + 1) / 2 - 1))
+            return "a finished Bubblesort is not ascending or counted wrong";
+        if (sorter == Quicksort.get() && Quicksort->NeedRange && Queue && Queue->IsEmpty() && !ascending)
+            return "a finished Quicksort is not ascending";
+    }
+    return {};
+}
+
+// The rule broken by the actions, replayed in a new session, or an empty text.
+QString replay(const QList<Action> &actions)
+{
+    Session session;
+    const auto broken = session.run(actions);
+    return broken ? broken->second : QString();
+}
+
+// Removes what the failure does not need, chunk by chunk, down to single actions.
+QList<Action> shortestFailing(QList<Action> actions)
+{
+    for (int chunk = static_cast<int>(actions.size()) / 2; chunk >= 1; chunk /= 2) {
+        for (int start = 0; start + chunk <= actions.size();) {
+            QList<Action> shorter = actions;
+            shorter.remove(start, chunk);
+            if (!replay(shorter).isEmpty())
+                actions = shorter;
+            else
+                start += chunk;
+        }
+    }
+    return actions;
+}
+
+} // namespace
+
+class TestRandomUse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void invariantsHoldAfterEveryEvent_data();
+    void invariantsHoldAfterEveryEvent();
+};
+
+void TestRandomUse::invariantsHoldAfterEveryEvent_data()
+{
+    // More seeds or longer sequences: TAVOLINE_RANDOM_SEEDS=200 TAVOLINE_RANDOM_EVENTS=20000.
+    const int seeds = qEnvironmentVariableIntValue("TAVOLINE_RANDOM_SEEDS") > 0
+                          ? qEnvironmentVariableIntValue("TAVOLINE_RANDOM_SEEDS")
+                          : 12;
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= static_cast<quint32>(seeds); ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestRandomUse::invariantsHoldAfterEveryEvent()
+{
+    QFETCH(quint32, seed);
+    const int events = qEnvironmentVariableIntValue("TAVOLINE_RANDOM_EVENTS") > 0
+                           ? qEnvironmentVariableIntValue("TAVOLINE_RANDOM_EVENTS")
+                           : 2000;
+    const QList<Action> actions = randomActions(seed, events);
+    std::optional<std::pair<int, QString>> broken;
+    {
+        Session session;
+        broken = session.run(actions);
+    }
+    if (broken) {
+        QStringList shortest;
+        for (const Action &action : shortestFailing(actions.mid(0, broken->first + 1)))
+            shortest << describe(action);
+        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nshortest failing list: %4")
+                             .arg(seed)
+                             .arg(broken->first)
+                             .arg(broken->second, shortest.join(' '))));
+    }
+}
+
+QTEST_MAIN(TestRandomUse)
+#include "tst_random_use.moc"
