@@ -7,6 +7,10 @@
 #include <cstdlib>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -61,6 +65,35 @@ bool displayReachable()
     return variable("QT_QPA_PLATFORM") != nullptr || waylandReachable() || x11Reachable();
 }
 
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char signalled = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &signalled, 1);
+}
+
+// SIGTERM and SIGINT end the event loop as closing the window does, so that the program ends with
+// status 0 and tears its window down in order. The handler only writes to a pipe; the loop reads it.
+void quitOnTerminationSignals(QApplication &application)
+{
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+        char signalled = 0;
+        while (::read(signalPipe[0], &signalled, 1) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 } // namespace
 #else
 namespace {
@@ -70,6 +103,8 @@ bool displayReachable()
 {
     return true;
 }
+
+void quitOnTerminationSignals(QApplication &) {}
 
 } // namespace
 #endif
@@ -87,6 +122,7 @@ int main(int argc, char *argv[])
     // ones by the application name in WM_CLASS, which the entry names as StartupWMClass.
     QApplication::setDesktopFileName(QStringLiteral(TAVOLINE_APP_ID));
     QApplication application(argc, argv);
+    quitOnTerminationSignals(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavoline.png")));
     TForm1 window;
     window.show();

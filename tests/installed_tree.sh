@@ -61,7 +61,7 @@ while read -r icon; do
 done <<<"$icons"
 [[ "$icons" == */16x16/* && "$icons" == */256x256/* ]] || fail "the theme lacks the 16x16 or 256x256 icon"
 
-# Running for a second proves it started; it has no way to be asked to quit, so it is terminated.
+# Running for a second proves it started; SIGTERM then ends it as closing its window would.
 QT_QPA_PLATFORM=offscreen "$program" &
 pid=$!
 sleep 1
@@ -73,5 +73,5 @@ fi
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
-[[ $status -eq 143 ]] || fail "the installed program ended with status $status, not by the termination signal"
+[[ $status -eq 0 ]] || fail "the installed program ended with status $status on SIGTERM, not 0"
 echo "$mode: desktop entry, metainfo, themed icons and a program that starts, as expected"
