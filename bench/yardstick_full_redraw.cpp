@@ -18,17 +18,20 @@ namespace {
 
 bench::YardstickWindow *window = nullptr;
 
+// Kept out of line, so that a profile shows the drawing apart from the repaint.
+[[gnu::noinline]] void drawAllBars(QImage &picture, const std::vector<int> &lengths)
+{
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), Qt::white);
+    painter.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    const int baseline = picture.height();
+    for (int i = 1; i <= static_cast<int>(lengths.size()); ++i)
+        painter.drawLine(7 * i, baseline, 7 * i, baseline - lengths[i - 1]);
+}
+
 void fullRedraw(bench::KeptImagePanel &panel, const std::vector<int> &lengths)
 {
-    {
-        QImage &picture = panel.picture();
-        QPainter painter(&picture);
-        painter.fillRect(picture.rect(), Qt::white);
-        painter.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        const int baseline = picture.height();
-        for (int i = 1; i <= static_cast<int>(lengths.size()); ++i)
-            painter.drawLine(7 * i, baseline, 7 * i, baseline - lengths[i - 1]);
-    }
+    drawAllBars(panel.picture(), lengths);
     panel.update();
     QCoreApplication::processEvents();
 }

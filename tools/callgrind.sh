@@ -41,7 +41,7 @@ for dump in "$out"/*.[0-9]*.[0-9]*; do
     read -r steps paints < <(awk -v label="$label" '$1 == "region" && $2 == label { print $4, $6 }' "$out"/*.regions)
     [[ -n "${steps:-}" ]] || fail "no region line for $label"
     echo "$label $steps $paints $instructions" >>"$regions"
-    callgrind_annotate --inclusive=yes "$dump" >"$out/profile-${label//\//-}.txt" 2>/dev/null \
+    callgrind_annotate --inclusive=yes --threshold=100 "$dump" >"$out/profile-${label//\//-}.txt" 2>/dev/null \
         || fail "callgrind_annotate cannot read $dump"
 done
 [[ $(wc -l <"$regions") -eq 8 ]] || fail "expected 8 regions, found $(wc -l <"$regions") (see $regions)"
@@ -71,4 +71,23 @@ awk '
                 names[n], per[b] / per[a], verdict(per[b] / per[a], 1.2)
         }
     }' "$regions"
+
+# Where the instructions of a step go: the inclusive cost per step of the functions that make up a
+# step today (the drawing is the visualiser's Step or the yardstick's drawAllBars, the repaint the
+# processEvents after it), the first (largest) line of each in the region's profile, "-" where none is called.
+parts=("Step()" "QCoreApplication::processEvents(" "Panel::paintEvent(" "QPainter::drawImage("
+    "QRasterPaintEngine::stroke(" "QPainter::QPainter(QPaintDevice" "QWidget::update(")
+echo "Inclusive instructions per step or redraw (from the profiles):"
+printf "  %-22s %9s %9s %9s %9s %9s %9s %9s\n" "" "drawing" "repaint" "paintEv" "drawImg" "stroke" \
+    "painter" "update"
+while read -r label steps _ _; do
+    line=$(printf "  %-22s" "$label")
+    for part in "${parts[@]}"; do
+        [[ "$part" == "Step()" && "$label" == full_redraw/* ]] && part="drawAllBars("
+        line+=$(awk -v part="$part" -v steps="$steps" '
+            index($0, part) && !found { gsub(",", "", $1); printf " %9.0f", $1 / steps; found = 1 }
+            END { if (!found) printf " %9s", "-" }' "$out/profile-${label//\//-}.txt")
+    done
+    echo "$line"
+done < <(sort "$regions")
 echo "Dumps and profiles (callgrind_annotate --inclusive=yes): $out"
