@@ -19,7 +19,8 @@ label_of() { [[ -z "$1" ]] && echo yardstick-empty || echo "yardstick-${1// /-}"
 calc() { awk "BEGIN { printf \"%.${2:-1}f\", $1 }"; }
 
 # run_once WHERE LABEL MILESTONE IDLE PROGRAM ARGS...: one start, its figures appended to
-# $work/LABEL.figures as "MILESTONE_MS PEAK_RSS_KIB IDLE_CPU_TICKS" (idle -1 when not measured).
+# $work/LABEL.figures as "MILESTONE_US PEAK_RSS_KIB IDLE_CPU_TICKS FIRST_PAINT_US" (idle -1 when
+# not measured).
 run_once() {
     local where=$1 label=$2 milestone=$3 idle=$4
     shift 4
@@ -36,7 +37,8 @@ run_once() {
     fi
     local rss
     rss=$(peak_rss_kib "$pid")
-    echo "$(($(value "$label" "$milestone") / 1000)) $rss $idle_cpu" >>"$work/$label.figures"
+    echo "$(($(value "$label" "$milestone") / 1000)) $rss $idle_cpu $(($(value "$label" first_paint_idle_ns) / 1000))" \
+        >>"$work/$label.figures"
     finish "$pid"
 }
 
@@ -78,11 +80,15 @@ measure_on() {
             "$(calc "$variant_rss / 1024")" "$(calc "($variant_rss - $previous) / 1024")"
         previous=$variant_rss
     done
-    printf "  %-38s first filled panel done %7.1f ms   peak RSS %6.1f MiB (+%.1f MiB)   idle CPU %s ticks in %s s\n" \
-        "program" "$(calc "$program_us / 1000")" "$(calc "$program_rss / 1024")" \
+    printf "  %-38s first paint done %7.1f ms, first filled panel done %7.1f ms   peak RSS %6.1f MiB (+%.1f MiB)   idle CPU %s ticks in %s s\n" \
+        "program" "$(calc "$(median program 4) / 1000")" "$(calc "$program_us / 1000")" "$(calc "$program_rss / 1024")" \
         "$(calc "($program_rss - $previous) / 1024")" "$program_idle" "$idle_seconds"
     printf "  target 3, peak RSS program / empty window:                          %.3f (at most 1.2)\n" \
         "$(calc "$program_rss / $empty_rss" 3)"
+    local controls_rss
+    controls_rss=$(median yardstick-fonts-combo 2)
+    printf "  without the share of fonts and combo box, program / (empty window + fonts + combo): %s\n" \
+        "$(calc "$program_rss / $controls_rss" 3)"
     printf "  target 4, first filled panel / (empty window's first paint + 100 ms): %.3f (at most 1.15)\n" \
         "$(calc "$program_us / ($empty_us + 100000)" 3)"
     printf "  target 4, idle CPU of the program: %s clock ticks of 1/%s s in %s s (zero wanted)\n" \
