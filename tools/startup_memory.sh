@@ -42,9 +42,14 @@ run_once() {
     finish "$pid"
 }
 
-# median LABEL COLUMN: the median of one column of a label's figures.
+# median LABEL COLUMN, least LABEL COLUMN: the median and the least value of one column of a
+# label's figures. On a busy machine other work only ever adds to a time, so the least is the
+# steadier figure for the start-up.
 median() {
     awk -v c="$2" '{ print $c }' "$work/$1.figures" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+least() {
+    awk -v c="$2" '{ print $c }' "$work/$1.figures" | sort -n | awk 'NR == 1'
 }
 
 measure_on() {
@@ -76,8 +81,9 @@ measure_on() {
     local previous=$empty_rss variant_rss
     for variant in "${variants[@]:1}"; do
         variant_rss=$(median "$(label_of "$variant")" 2)
-        printf "  %-38s peak RSS %6.1f MiB (+%.1f MiB)\n" "empty window + ${variant// / + }" \
-            "$(calc "$variant_rss / 1024")" "$(calc "($variant_rss - $previous) / 1024")"
+        printf "  %-38s first paint done %7.1f ms   peak RSS %6.1f MiB (+%.1f MiB)\n" "empty window + ${variant// / + }" \
+            "$(calc "$(median "$(label_of "$variant")" 1) / 1000")" "$(calc "$variant_rss / 1024")" \
+            "$(calc "($variant_rss - $previous) / 1024")"
         previous=$variant_rss
     done
     printf "  %-38s first paint done %7.1f ms, first filled panel done %7.1f ms   peak RSS %6.1f MiB (+%.1f MiB)   idle CPU %s ticks in %s s\n" \
@@ -89,8 +95,9 @@ measure_on() {
     controls_rss=$(median yardstick-fonts-combo 2)
     printf "  without the share of fonts and combo box, program / (empty window + fonts + combo): %s\n" \
         "$(calc "$program_rss / $controls_rss" 3)"
-    printf "  target 4, first filled panel / (empty window's first paint + 100 ms): %.3f (at most 1.15)\n" \
-        "$(calc "$program_us / ($empty_us + 100000)" 3)"
+    printf "  target 4, first filled panel / (empty window's first paint + 100 ms): %s (at most 1.15); of the least times, %s / (%s + 100) ms = %s\n" \
+        "$(calc "$program_us / ($empty_us + 100000)" 3)" "$(calc "$(least program 1) / 1000")" \
+        "$(calc "$(least yardstick-empty 1) / 1000")" "$(calc "$(least program 1) / ($(least yardstick-empty 1) + 100000)" 3)"
     printf "  target 4, idle CPU of the program: %s clock ticks of 1/%s s in %s s (zero wanted)\n" \
         "$program_idle" "$clock_ticks_per_second" "$idle_seconds"
 }
