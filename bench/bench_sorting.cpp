@@ -1,19 +1,25 @@
-// What a fill and a step cost, drawing included, and how often the two fills of a comparison,
-// made back to back as "Start / Neu" makes them, read different tick counts and so start from
-// different data.
+// What a fill and a step cost, the step's repaint included, and how often the two fills of a
+// comparison, made back to back as "Start / Neu" makes them, read different tick counts and so
+// start from different data. With --regions it instead runs whole sorts as measured regions for
+// tools/callgrind.sh.
 #include "app/main_window.h"
+#include "bench/regions.h"
+#include "bench/step_driver.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
+
 namespace {
+
+TForm1 *window = nullptr;
 
 void comparisonFills(benchmark::State &state)
 {
-    TForm1 window;
-    window.Timer2->stop();
     TSortieralgorithmus upper;
     TSortieralgorithmus lower;
     upper.Panel->setGeometry(10, 10, 710, 170);
@@ -25,40 +31,94 @@ void comparisonFills(benchmark::State &state)
         upper.Fill(150);
         differing += lower.Values != upper.Values;
     }
+    // The panels belong to the shown window, where they would cover the steps' panels.
+    delete upper.Panel;
+    delete lower.Panel;
     state.counters["differing_pairs"] =
         benchmark::Counter(static_cast<double>(differing) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(comparisonFills)->Arg(10)->Arg(100)->MinTime(3.0)->Unit(benchmark::kMicrosecond);
 
-// One step of a whole sort of 100 values, averaged over the sort; a finished run starts again.
-template <typename Sorter> void steps(benchmark::State &state)
+// One step and its repaint, timed alone: a finished run starts again untimed, so that every timed
+// step is one of a run in progress.
+void steps(benchmark::State &state, bench::Algorithm algorithm)
 {
-    TForm1 window;
-    window.Timer2->stop();
-    Sorter sorter;
-    ItemCount = 100;
-    RandomRange = 340;
-    sorter.Init();
-    std::int64_t stepsInRun = 0;
-    for (auto _ : state) {
-        sorter.Step();
-        if (++stepsInRun == 5050) {
-            state.PauseTiming();
-            sorter.Init();
-            stepsInRun = 0;
-            state.ResumeTiming();
-        }
+    bench::StepDriver driver(*window, algorithm, static_cast<int>(state.range(0)));
+    if (const std::string problem = driver.checkOnePaintPerDrawingStep(); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
     }
+    driver.restart();
+    const std::int64_t paintsBefore = driver.stepPaints();
+    std::int64_t runs = 1;
+    for (auto _ : state) {
+        if (driver.finished()) {
+            driver.restart();
+            ++runs;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        driver.step();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["paints_per_step"] = static_cast<double>(driver.stepPaints() - paintsBefore) / steps;
+    state.counters["runs"] = static_cast<double>(runs);
 }
-BENCHMARK(steps<TMinsort>)->Name("step/Minsort");
-BENCHMARK(steps<TBubblesort>)->Name("step/Bubblesort");
-BENCHMARK(steps<TQuicksort>)->Name("step/Quicksort");
+
+void registerSteps()
+{
+    for (const bench::Algorithm algorithm :
+         {bench::Algorithm::Minsort, bench::Algorithm::Bubblesort, bench::Algorithm::Quicksort})
+        benchmark::RegisterBenchmark((std::string("step/") + bench::nameOf(algorithm)).c_str(), steps,
+                                     algorithm)
+            ->Arg(10)
+            ->Arg(100)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+}
+
+// Whole sorts, run by run until at least this many steps were counted, the restarts not counted.
+constexpr std::int64_t RegionSteps = 1000;
+
+int measureRegions()
+{
+    for (const bench::Algorithm algorithm :
+         {bench::Algorithm::Minsort, bench::Algorithm::Bubblesort, bench::Algorithm::Quicksort})
+        for (const int itemCount : {10, 100}) {
+            bench::StepDriver driver(*window, algorithm, itemCount);
+            if (const std::string problem = driver.checkOnePaintPerDrawingStep(); !problem.empty()) {
+                std::fprintf(stderr, "bench_sorting: %s\n", problem.c_str());
+                return 1;
+            }
+            const std::int64_t paintsBefore = driver.stepPaints();
+            std::int64_t steps = 0;
+            while (steps < RegionSteps) {
+                driver.restart();
+                for (; !driver.finished(); ++steps) {
+                    const bench::Counted counted;
+                    driver.step();
+                }
+            }
+            bench::closeRegion(std::string("step/") + bench::nameOf(algorithm) + "/" +
+                                   std::to_string(itemCount),
+                               steps, driver.stepPaints() - paintsBefore);
+        }
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    bench::useOffscreenPlatformByDefault();
     QApplication application(argc, argv);
+    TForm1 shown;
+    bench::showQuietly(shown);
+    window = &shown;
+    if (argc == 2 && std::strcmp(argv[1], "--regions") == 0)
+        return measureRegions();
+    registerSteps();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
