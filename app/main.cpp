@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication::setApplicationName(QStringLiteral("Tavoline"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVOLINE_VERSION));
     // Wayland desktops find the window's desktop entry, and so its name and icon, by this name; X11
     // ones by the application name in WM_CLASS, which the entry names as StartupWMClass.
     QApplication::setDesktopFileName(QStringLiteral(TAVOLINE_APP_ID));
