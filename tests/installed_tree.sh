@@ -2,11 +2,12 @@
 # Installs the build into a temporary root, by `cmake --install` or by unpacking the Debian package
 # that CPack makes, and checks what a desktop takes from there: the desktop entry and the metainfo
 # validate, the entry's program and themed icon exist, and the program starts from there.
-# Usage: installed_tree.sh install|package BUILD_DIR APP_ID
+# Usage: installed_tree.sh install|package BUILD_DIR APP_ID VERSION
 set -euo pipefail
 mode="$1"
 build="$2"
 app_id="$3"
+version="$4"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -35,19 +36,33 @@ esac
 
 share="$root/usr/share"
 desktop="$share/applications/$app_id.desktop"
+metainfo="$share/metainfo/$app_id.metainfo.xml"
 [[ -f "$desktop" ]] || fail "no desktop entry $app_id.desktop"
-[[ -f "$share/metainfo/$app_id.metainfo.xml" ]] || fail "no metainfo $app_id.metainfo.xml"
+[[ -f "$metainfo" ]] || fail "no metainfo $app_id.metainfo.xml"
 # The validators come with Debian's desktop-file-utils and appstream; elsewhere they may be missing.
+# Each must have nothing to say, hints included.
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+    report=$(desktop-file-validate "$desktop" 2>&1) && [[ -z "$report" ]] \
+        || fail "the desktop entry does not validate: $report"
 else
     echo "desktop-file-validate not found: the desktop entry is not validated"
 fi
+# appstream 0.16 predates AppStream 1.0's <developer> and reports it as an unknown tag, an info;
+# any other report, pedantic ones included, fails.
+appstream_check() {
+    local output status=0
+    output=$(appstreamcli "$@" --pedantic --no-net 2>&1) || status=$?
+    issues=$(grep -E '^ *[EWIP]: ' <<<"$output" | grep -v ': unknown-tag developer$' || true)
+    [[ $status -eq 0 && -z "$issues" ]] || fail "appstreamcli $1 reports (status $status): $output"
+}
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate-tree --no-net --strict "$root" || fail "the metainfo does not validate"
+    appstream_check validate "$metainfo"
+    appstream_check validate-tree "$root"
 else
     echo "appstreamcli not found: the metainfo is not validated"
 fi
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p; T; q' "$metainfo")
+[[ "$release" == "$version" ]] || fail "the metainfo's newest release is $release, not $version"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 program="$root/usr/bin/$(entry Exec)"
