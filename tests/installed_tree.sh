@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root, by `cmake --install` or by unpacking the Debian package
-# that CPack makes, and checks what a desktop takes from there: the desktop entry and the metainfo
-# validate, the entry's program and themed icon exist, and the program starts from there.
+# that CPack makes, and checks what a desktop and a distribution take from there: lintian passes the
+# package, the desktop entry and the metainfo validate, the documents carry the version, the
+# entry's program and themed icon exist, and the program starts from there.
 # Usage: installed_tree.sh install|package BUILD_DIR APP_ID VERSION
 set -euo pipefail
 mode="$1"
@@ -27,6 +28,23 @@ package)
     for library in libqt6widgets6 libqt6gui6 libqt6core6; do
         grep -qx "$library" <<<"$depends" || fail "the package does not depend on $library"
     done
+    recommends=$(dpkg-deb -f "${deb[0]}" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+    for package in qt6-wayland qt6-translations-l10n; do
+        grep -qx "$package" <<<"$recommends" || fail "the package does not recommend $package"
+    done
+    packaged=$(dpkg-deb -f "${deb[0]}" Version)
+    [[ "$packaged" == "$version" ]] || fail "the package's version is $packaged, not $version"
+    # Errors and warnings fail; pedantic hints and infos are shown.
+    if command -v lintian >/dev/null; then
+        status=0
+        report=$(lintian --pedantic --info --fail-on error,warning --tag-display-limit 0 "${deb[0]}" 2>&1) \
+            || status=$?
+        report=$(grep -v 'running with root privileges' <<<"$report" || true)
+        [[ $status -eq 0 ]] || fail "lintian (status $status): $report"
+        echo "lintian: ${report:-no tags}"
+    else
+        echo "lintian not found: the package is not checked"
+    fi
     dpkg-deb -x "${deb[0]}" "$root"
     ;;
 *)
@@ -63,6 +81,18 @@ else
 fi
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p; T; q' "$metainfo")
 [[ "$release" == "$version" ]] || fail "the metainfo's newest release is $release, not $version"
+
+doc="$share/doc/tavoline"
+[[ -f "$doc/copyright" ]] || fail "no copyright file in $doc"
+newest=$(gzip -dc "$doc/changelog.gz" | sed -n 1p)
+[[ "$newest" == "tavoline ($version) "* ]] || fail "the changelog's newest entry is $newest, not $version"
+manual="$share/man/man1/tavoline.1.gz"
+[[ "$(gzip -dc "$manual" | sed -n '/^\.TH /p')" == *"\"Tavoline $version\""* ]] \
+    || fail "the manual page is not the one of version $version"
+if command -v man >/dev/null; then
+    complaints=$(man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) || fail "man cannot show the manual page"
+    [[ -z "$complaints" ]] || fail "the manual page has faults: $complaints"
+fi
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 program="$root/usr/bin/$(entry Exec)"
