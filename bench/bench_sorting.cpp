@@ -1,8 +1,10 @@
 // What a fill and a step cost, drawing included, and how often the two fills of a comparison,
 // made back to back as "Start / Neu" makes them, read different tick counts and so start from
-// different data.
+// different data; and what telling screen readers about a step adds.
+#include "app/accessibility.h"
 #include "app/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 
@@ -53,6 +55,29 @@ template <typename Sorter> void steps(benchmark::State &state)
 BENCHMARK(steps<TMinsort>)->Name("step/Minsort");
 BENCHMARK(steps<TBubblesort>)->Name("step/Bubblesort");
 BENCHMARK(steps<TQuicksort>)->Name("step/Quicksort");
+
+// What telling assistive technology about the shown panels adds to each step while no screen
+// reader listens.
+void stepAnnouncement(benchmark::State &state)
+{
+    TForm1 window;
+    window.Timer2->stop();
+    for (auto _ : state)
+        announceSteps();
+}
+BENCHMARK(stepAnnouncement)->Name("step/announcement");
+
+// What a listening screen reader adds: it reads the panel's description after each event.
+void stepDescription(benchmark::State &state)
+{
+    TForm1 window;
+    window.Timer2->stop();
+    window.Button1->click();
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Minsort->Panel);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(panel->text(QAccessible::Description));
+}
+BENCHMARK(stepDescription)->Name("step/description");
 
 } // namespace
 
