@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     // ones by the application name in WM_CLASS, which the entry names as StartupWMClass.
     QApplication::setDesktopFileName(QStringLiteral(TAVOLINE_APP_ID));
     QApplication application(argc, argv);
+    installQtGermanTranslation(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavoline.png")));
     TForm1 window;
     window.show();
