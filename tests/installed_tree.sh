@@ -105,6 +105,19 @@ while read -r icon; do
     [[ "$(identify -format %wx%h "$icon")" == "$folder" ]] || fail "$icon is not $folder"
 done <<<"$icons"
 [[ "$icons" == */16x16/* && "$icons" == */256x256/* ]] || fail "the theme lacks the 16x16 or 256x256 icon"
+# The scalable icon draws what the pictures show: rendered at 64 x 64 it differs from that one only
+# by the smoothing of edges.
+scalable="$share/icons/hicolor/scalable/apps/$(entry Icon).svg"
+[[ -f "$scalable" ]] || fail "no scalable themed icon $(entry Icon).svg"
+if command -v rsvg-convert >/dev/null; then
+    rsvg-convert -w 64 -h 64 "$scalable" -o "$root/scalable.png" || fail "the scalable icon does not render"
+    difference=$(compare -metric RMSE "$root/scalable.png" "$share/icons/hicolor/64x64/apps/$(entry Icon).png" \
+        null: 2>&1 || true)
+    awk -v d="$difference" 'BEGIN { if (d !~ /\([0-9.e+-]+\)$/) exit 1; sub(/.*\(/, "", d); exit !(d + 0 < 0.02) }' \
+        || fail "the scalable icon at 64 x 64 is not the 64 x 64 picture (RMSE $difference)"
+else
+    echo "rsvg-convert not found: the scalable icon is not rendered"
+fi
 
 # Running for a second proves it started; it has no way to be asked to quit, so it is terminated.
 QT_QPA_PLATFORM=offscreen "$program" &
@@ -119,4 +132,4 @@ kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [[ $status -eq 143 ]] || fail "the installed program ended with status $status, not by the termination signal"
-echo "$mode: desktop entry, metainfo, themed icons and a program that starts, as expected"
+echo "$mode: desktop entry, metainfo, documents, themed icons and a program that starts, as expected"
