@@ -8,7 +8,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
+# Only the program, without the tests and benchmarks, so that the first start from a fresh clone is quick.
+run: deps
+	cmake --preset default
+	cmake --build --preset program
 	@tools/run.sh build/default/tavoline
 
 test: deps

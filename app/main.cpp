@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -118,11 +119,13 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication::setApplicationName(QStringLiteral("Tavoline"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVOLINE_VERSION));
     // Wayland desktops find the window's desktop entry, and so its name and icon, by this name; X11
     // ones by the application name in WM_CLASS, which the entry names as StartupWMClass.
     QApplication::setDesktopFileName(QStringLiteral(TAVOLINE_APP_ID));
     QApplication application(argc, argv);
     quitOnTerminationSignals(application);
+    installQtGermanTranslation(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavoline.png")));
     TForm1 window;
     window.show();

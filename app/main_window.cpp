@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/accessibility.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QLineEdit>
@@ -93,6 +95,7 @@ void stepShownVisualisers()
     if (const ModeLayout *layout = layoutOf(Mode))
         for (Visualiser which : layout->stepOrder)
             withVisualiser(which, [](auto &sorter) { sorter.Step(); });
+    announceSteps();
 }
 
 void moveAllPanelsTo(int left)
@@ -148,6 +151,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandlers();
     Timer2->start();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    installSortingPanelAccessibility();
     FormCreate();
 }
 
@@ -209,8 +213,10 @@ void TForm1::Button1Click()
     ItemCount = SpinEdit1->value();
     moveAllPanelsTo(ParkedLeft);
     const ModeLayout *layout = layoutOf(Mode);
-    if (!layout)
+    if (!layout) {
+        announcePanelsPlaced();
         return;
+    }
     RandomRange = layout->randomRange;
     for (const Placement &placement : layout->placements)
         withVisualiser(placement.visualiser, [&placement](auto &sorter) {
@@ -221,6 +227,7 @@ void TForm1::Button1Click()
         if (runsStarted != thisRun)
             return;
     }
+    announcePanelsPlaced();
 }
 
 void TForm1::Button2Click()

@@ -2,10 +2,13 @@
 // comparison, made back to back as "Start / Neu" makes them, read different tick counts and so
 // start from different data. With --regions it instead runs whole sorts as measured regions for
 // tools/callgrind.sh.
+// It also gives what telling screen readers about a step adds.
+#include "app/accessibility.h"
 #include "app/main_window.h"
 #include "bench/regions.h"
 #include "bench/step_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 
@@ -106,6 +109,25 @@ int measureRegions()
         }
     return 0;
 }
+
+// What telling assistive technology about the shown panels adds to each step while no screen
+// reader listens.
+void stepAnnouncement(benchmark::State &state)
+{
+    for (auto _ : state)
+        announceSteps();
+}
+BENCHMARK(stepAnnouncement)->Name("step/announcement");
+
+// What a listening screen reader adds: it reads the panel's description after each event.
+void stepDescription(benchmark::State &state)
+{
+    window->Button1->click();
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Minsort->Panel);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(panel->text(QAccessible::Description));
+}
+BENCHMARK(stepDescription)->Name("step/description");
 
 } // namespace
 

@@ -1,8 +1,9 @@
 // Draws the application icon, a bar chart in the sorting panel's colours, and writes every form of it
 // that the build embeds or installs. Usage: icon_generator OUTPUT_DIR THEME_ICON_NAME [SIDE...]
-//   OUTPUT_DIR/tavoline.png                         74 x 76, embedded into the program
-//   OUTPUT_DIR/tavoline.ico                         the same picture for the Windows resource script
-//   OUTPUT_DIR/hicolor/SxS/apps/THEME_ICON_NAME.png one square picture per SIDE, for the icon theme
+//   OUTPUT_DIR/tavoline.png                          74 x 76, embedded into the program
+//   OUTPUT_DIR/tavoline.ico                          the same picture for the Windows resource script
+//   OUTPUT_DIR/hicolor/SxS/apps/THEME_ICON_NAME.png  one square picture per SIDE, for the icon theme
+//   OUTPUT_DIR/hicolor/scalable/apps/THEME_ICON_NAME.svg  the same chart as a vector picture
 
 #include <QByteArray>
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
@@ -20,7 +22,7 @@
 
 namespace {
 
-// The picture is laid out on this grid and stretched to other sizes.
+// The picture is laid out on this grid and stretched to other sizes but the smallest (pixelChart).
 constexpr int GridWidth = 74;
 constexpr int GridHeight = 76;
 constexpr int Frame = 2;
@@ -38,21 +40,82 @@ constexpr int MarkerWidth = 2;
 const QColor LightGrey(212, 212, 212);
 const QColor DarkGrey(64, 64, 64);
 
-void paintBarChart(QPainter &painter)
+struct Shape {
+    QRectF rect;
+    QColor colour;
+};
+
+// The chart on the 74 x 76 grid, in the order it is painted.
+QList<Shape> barChart()
 {
-    painter.fillRect(QRectF(0, 0, GridWidth, GridHeight), LightGrey);
+    QList<Shape> shapes{{QRectF(0, 0, GridWidth, GridHeight), LightGrey}};
     for (int bar = 0; bar < int(std::size(BarHeights)); ++bar) {
         const QColor colour = bar == RedBar ? Qt::red : bar == BlueBar ? Qt::blue : Qt::black;
-        painter.fillRect(
-            QRectF(FirstBarLeft + BarPitch * bar, Baseline - BarHeights[bar], BarWidth, BarHeights[bar]),
-            colour);
+        shapes.append(
+            {QRectF(FirstBarLeft + BarPitch * bar, Baseline - BarHeights[bar], BarWidth, BarHeights[bar]),
+             colour});
     }
     for (const int left : MarkerLefts)
-        painter.fillRect(QRectF(left, Frame, MarkerWidth, GridHeight - 2 * Frame), Qt::green);
-    painter.fillRect(QRectF(0, 0, GridWidth, Frame), DarkGrey);
-    painter.fillRect(QRectF(0, GridHeight - Frame, GridWidth, Frame), DarkGrey);
-    painter.fillRect(QRectF(0, 0, Frame, GridHeight), DarkGrey);
-    painter.fillRect(QRectF(GridWidth - Frame, 0, Frame, GridHeight), DarkGrey);
+        shapes.append({QRectF(left, Frame, MarkerWidth, GridHeight - 2 * Frame), Qt::green});
+    shapes.append({QRectF(0, 0, GridWidth, Frame), DarkGrey});
+    shapes.append({QRectF(0, GridHeight - Frame, GridWidth, Frame), DarkGrey});
+    shapes.append({QRectF(0, 0, Frame, GridHeight), DarkGrey});
+    shapes.append({QRectF(GridWidth - Frame, 0, Frame, GridHeight), DarkGrey});
+    return shapes;
+}
+
+// Scaled down to 16 or 22 pixels the chart's 4-pixel bars smear into grey, so these sizes have
+// fewer bars of their own, two pixels wide with one-pixel gaps and green lines, on whole pixels:
+// a one-pixel frame, and a row of ground below the bars and above the tallest one.
+struct PixelBar {
+    int left;
+    int height; // 0 for a green line over the full height
+    QColor colour;
+};
+
+QList<PixelBar> pixelChart(int side)
+{
+    if (side == 16)
+        return {{2, 6, Qt::black}, {4, 0, Qt::green}, {5, 11, Qt::black},
+                {8, 4, Qt::red},   {11, 8, Qt::blue}, {13, 0, Qt::green}};
+    if (side == 22)
+        return {{2, 8, Qt::black}, {5, 15, Qt::black}, {7, 0, Qt::green},   {8, 5, Qt::black},
+                {11, 11, Qt::red}, {14, 17, Qt::blue}, {17, 13, Qt::black}, {19, 0, Qt::green}};
+    return {};
+}
+
+QImage renderOnPixels(int side, const QList<PixelBar> &bars)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(DarkGrey);
+    QPainter painter(&image);
+    painter.fillRect(1, 1, side - 2, side - 2, LightGrey);
+    const int foot = side - 3;
+    for (const PixelBar &bar : bars) {
+        if (bar.height == 0)
+            painter.fillRect(bar.left, 1, 1, side - 2, bar.colour);
+        else
+            painter.fillRect(bar.left, foot - bar.height + 1, 2, bar.height, bar.colour);
+    }
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// Stretched to a square like the theme's pictures.
+QByteArray svgFile()
+{
+    QByteArray svg = QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 74 76\" "
+        "preserveAspectRatio=\"none\">\n");
+    for (const Shape &shape : barChart())
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(shape.rect.x())
+                   .arg(shape.rect.y())
+                   .arg(shape.rect.width())
+                   .arg(shape.rect.height())
+                   .arg(shape.colour.name())
+                   .toUtf8();
+    return svg + "</svg>\n";
 }
 
 // 24-bit colour without alpha, so that every form of the icon is fully opaque.
@@ -62,7 +125,8 @@ QImage render(QSize size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(double(size.width()) / GridWidth, double(size.height()) / GridHeight);
-    paintBarChart(painter);
+    for (const Shape &shape : barChart())
+        painter.fillRect(shape.rect, shape.colour);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
@@ -134,10 +198,14 @@ int main(int argc, char *argv[])
             return EXIT_FAILURE;
         }
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(side);
+        const QList<PixelBar> pixelBars = pixelChart(side);
         written = output.mkpath(folder) &&
-                  save(render(QSize(side, side)),
+                  save(pixelBars.isEmpty() ? render(QSize(side, side)) : renderOnPixels(side, pixelBars),
                        output.filePath(folder + QStringLiteral("/%1.png").arg(themeIconName)));
     }
+    const QString scalable = QStringLiteral("hicolor/scalable/apps");
+    written = written && output.mkpath(scalable) &&
+              write(output.filePath(scalable + QStringLiteral("/%1.svg").arg(themeIconName)), svgFile());
     if (!written) {
         std::fprintf(stderr, "icon_generator: cannot write the icons into %s\n", argv[1]);
         return EXIT_FAILURE;

@@ -59,9 +59,11 @@ fits comparison || fail "a bar reaches the top of a comparison panel: filled for
 # A drumming finger: thousands of clicks on "Start / Neu" queued at once run one after the other.
 xdotool mousemove --window "$window" "${start_new[@]}" click --repeat 3000 --delay 0 1
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended under 3000 queued clicks"
-burst_done() { comparison_shown && fits comparison; }
-poll 30 "both panels after 3000 clicks" shot_where comparison burst_done
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended under 3000 queued clicks"
+# An "Einzelschritt" queued behind them shows once they are all handled: bar 3 of the upper panel
+# turns green.
+click_at "${single_step[@]}"
+burst_done() { is burst 31 179 00ff00 && is burst 17 359 000000 && fits burst; }
+poll 90 "both panels whole after 3000 clicks and a step" shot_where burst burst_done
 
 # Typed sizes are held to 10..100: "5" gives 10 bars, "500" gives 100, in both panels.
 click_at "${size_box[@]}"

@@ -42,6 +42,11 @@ QImage embeddedIcon()
     return QImage(IconResource);
 }
 
+QString themeIcon(int side)
+{
+    return QStringLiteral(TAVOLINE_THEME_ICONS "/%1x%1/apps/" TAVOLINE_APP_ID ".png").arg(side);
+}
+
 // The colours top to bottom of a column, each run once ("light grey", "black" for a bar).
 QStringList runsInColumn(const QImage &image, int x, int top, int bottom)
 {
@@ -63,6 +68,7 @@ private slots:
     void iconIsOpaqueTrueColour();
     void iconShowsTheBarChart_data();
     void iconShowsTheBarChart();
+    void iconHoldsTheWholeMotif_data();
     void iconHoldsTheWholeMotif();
     void trayIconCarriesTheApplicationIcon();
     void windowsIconHoldsTheSamePicture();
@@ -111,18 +117,35 @@ void TestResources::iconShowsTheBarChart()
     QCOMPARE(colourName(embeddedIcon().pixel(point)), colour);
 }
 
+void TestResources::iconHoldsTheWholeMotif_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("blackBarLengths"); // at least
+    QTest::newRow("window, 74 x 76") << IconResource << 2 << 5;
+    // The small theme sizes are drawn on whole pixels, with fewer bars: no colour may smear.
+    QTest::newRow("theme, 16 x 16") << themeIcon(16) << 1 << 2;
+    QTest::newRow("theme, 22 x 22") << themeIcon(22) << 1 << 4;
+}
+
 // Reads the motif column by column, independently of where exactly each piece stands.
 void TestResources::iconHoldsTheWholeMotif()
 {
-    const QImage icon = embeddedIcon();
-    const int last = IconSize.width() - 1;
-    const int bottom = IconSize.height() - 1;
-    for (int x = 0; x <= last; ++x)
-        for (const int y : {0, 1, bottom - 1, bottom})
-            QCOMPARE(colourName(icon.pixel(x, y)), QStringLiteral("dark grey"));
-    for (int y = 0; y <= bottom; ++y)
-        for (const int x : {0, 1, last - 1, last})
-            QCOMPARE(colourName(icon.pixel(x, y)), QStringLiteral("dark grey"));
+    QFETCH(QString, file);
+    QFETCH(int, frame);
+    QFETCH(int, blackBarLengths);
+    const QImage icon(file);
+    QVERIFY2(!icon.isNull(), qPrintable(file));
+    const int last = icon.width() - 1;
+    const int bottom = icon.height() - 1;
+    for (int band = 0; band < frame; ++band) {
+        for (int x = 0; x <= last; ++x)
+            for (const int y : {band, bottom - band})
+                QCOMPARE(colourName(icon.pixel(x, y)), QStringLiteral("dark grey"));
+        for (int y = 0; y <= bottom; ++y)
+            for (const int x : {band, last - band})
+                QCOMPARE(colourName(icon.pixel(x, y)), QStringLiteral("dark grey"));
+    }
 
     // Inside the frame every column is either a green line from top to bottom, plain ground, or
     // ground above a bar that stands on a common baseline.
@@ -131,15 +154,15 @@ void TestResources::iconHoldsTheWholeMotif()
     int greenLines = 0;
     int baseline = -1;
     QString previous;
-    for (int x = 2; x <= last - 2; ++x) {
-        const QStringList runs = runsInColumn(icon, x, 2, bottom - 2);
+    for (int x = frame; x <= last - frame; ++x) {
+        const QStringList runs = runsInColumn(icon, x, frame, bottom - frame);
         QString column;
         if (runs == QStringList{QStringLiteral("green")}) {
             column = QStringLiteral("green");
         } else if (runs.size() == 3 && runs.first() == QStringLiteral("light grey") &&
                    runs.last() == QStringLiteral("light grey")) {
             column = runs.at(1);
-            int top = 2;
+            int top = frame;
             while (colourName(icon.pixel(x, top)) != column)
                 ++top;
             int foot = top;
@@ -163,7 +186,7 @@ void TestResources::iconHoldsTheWholeMotif()
         previous = column;
     }
     QCOMPARE(greenLines, 2);
-    QVERIFY2(blackBarHeights.size() >= 5, "black bars of different lengths");
+    QVERIFY2(int(blackBarHeights.size()) >= blackBarLengths, "black bars of different lengths");
     QCOMPARE(bars.count(QStringLiteral("red")), 1);
     QCOMPARE(bars.count(QStringLiteral("blue")), 1);
     QCOMPARE(bars.indexOf(QStringLiteral("blue")), bars.indexOf(QStringLiteral("red")) + 1);

@@ -1,0 +1,278 @@
+#include "app/main_window.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// What assistive technology was told about the sorting panels, as "Minsort description" and
+// "Quicksort state".
+QStringList panelEvents;
+
+QString algorithmOf(const QObject *object)
+{
+    if (object == Minsort->Panel)
+        return QStringLiteral("Minsort");
+    if (object == Bubblesort->Panel)
+        return QStringLiteral("Bubblesort");
+    if (object == Quicksort->Panel)
+        return QStringLiteral("Quicksort");
+    return {};
+}
+
+void recordEvent(QAccessibleEvent *event)
+{
+    if (!Minsort || !Bubblesort || !Quicksort)
+        return;
+    const QString algorithm = algorithmOf(event->object());
+    if (algorithm.isEmpty())
+        return;
+    if (event->type() == QAccessible::DescriptionChanged)
+        panelEvents << algorithm + QStringLiteral(" description");
+    else if (event->type() == QAccessible::StateChanged)
+        panelEvents << algorithm + QStringLiteral(" state");
+}
+
+QAccessibleInterface *interfaceOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString description(const TSortieralgorithmus &sorter)
+{
+    return interfaceOf(sorter.Panel)->text(QAccessible::Description);
+}
+
+QString stepsText(int comparisons)
+{
+    return comparisons == 1 ? QStringLiteral("1 Vergleichsschritt")
+                            : QStringLiteral("%1 Vergleichsschritte").arg(comparisons);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panelsAreNamedChartsBeforeTheFirstRun();
+    void controlsHaveNamesAndRoles_data();
+    void controlsHaveNamesAndRoles();
+    void everyStepUpdatesTheShownPanels_data();
+    void everyStepUpdatesTheShownPanels();
+    void finishedRunSaysSo_data();
+    void finishedRunSaysSo();
+
+private:
+    TSortieralgorithmus &visualiser(const QString &algorithm) const;
+    void startRun(int item, int count = 100);
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    std::unique_ptr<TForm1> window;
+};
+
+// Offscreen no screen reader switches accessibility on, so the test does, through the platform's
+// switch that Qt's own accessibility tests use. Events then reach the handler instead of a bridge.
+void TestAccessibility::initTestCase()
+{
+    QAccessible::installUpdateHandler(recordEvent);
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void TestAccessibility::init()
+{
+    window = std::make_unique<TForm1>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestAccessibility::cleanup()
+{
+    window.reset();
+    panelEvents.clear();
+}
+
+TSortieralgorithmus &TestAccessibility::visualiser(const QString &algorithm) const
+{
+    if (algorithm == QLatin1String("Minsort"))
+        return *Minsort;
+    if (algorithm == QLatin1String("Bubblesort"))
+        return *Bubblesort;
+    return *Quicksort;
+}
+
+// A new run of the given item of ComboBox1, once the start-up run is under way.
+void TestAccessibility::startRun(int item, int count)
+{
+    QTRY_VERIFY(!window->Timer2->isActive());
+    window->SpinEdit1->setValue(count);
+    panelEvents.clear();
+    if (window->ComboBox1->currentIndex() != item)
+        window->ComboBox1->setCurrentIndex(item);
+    else
+        click(window->Button1);
+    QCOMPARE(ItemCount, count);
+}
+
+// Until the first run starts, the three blank panels lie on top of one another in view.
+void TestAccessibility::panelsAreNamedChartsBeforeTheFirstRun()
+{
+    QVERIFY(window->Timer2->isActive());
+    QAccessibleInterface *windowInterface = interfaceOf(window.get());
+    QStringList charts;
+    for (int i = 0; i < windowInterface->childCount(); ++i) {
+        QAccessibleInterface *child = windowInterface->child(i);
+        if (child->role() == QAccessible::Chart) {
+            charts << child->text(QAccessible::Name);
+            QVERIFY(!child->state().invisible);
+            QCOMPARE(child->text(QAccessible::Description),
+                     child->text(QAccessible::Name) + QStringLiteral(": noch nicht gestartet"));
+        }
+    }
+    QCOMPARE(charts, (QStringList{"Minsort", "Bubblesort", "Quicksort"}));
+}
+
+void TestAccessibility::controlsHaveNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("track bar") << "TrackBar1"
+                               << "Geschwindigkeit" << int(QAccessible::Slider);
+    QTest::newRow("spin edit") << "SpinEdit1"
+                               << "Feldgröße" << int(QAccessible::SpinBox);
+    QTest::newRow("Minsort panel") << "Minsort"
+                                   << "Minsort" << int(QAccessible::Chart);
+    QTest::newRow("Bubblesort panel") << "Bubblesort"
+                                      << "Bubblesort" << int(QAccessible::Chart);
+    QTest::newRow("Quicksort panel") << "Quicksort"
+                                     << "Quicksort" << int(QAccessible::Chart);
+}
+
+void TestAccessibility::controlsHaveNamesAndRoles()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QWidget *widget = window->findChild<QWidget *>(control);
+    if (!widget)
+        widget = visualiser(control).Panel;
+    QAccessibleInterface *accessible = interfaceOf(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(int(accessible->role()), role);
+}
+
+void TestAccessibility::everyStepUpdatesTheShownPanels_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("Minsort") << 0 << QStringList{"Minsort"};
+    QTest::newRow("Bubblesort") << 1 << QStringList{"Bubblesort"};
+    QTest::newRow("Quicksort") << 2 << QStringList{"Quicksort"};
+    QTest::newRow("separator line") << 3 << QStringList{};
+    QTest::newRow("Minsort and Bubblesort") << 4 << QStringList{"Minsort", "Bubblesort"};
+    QTest::newRow("Minsort and Quicksort") << 5 << QStringList{"Minsort", "Quicksort"};
+    QTest::newRow("Bubblesort and Quicksort") << 6 << QStringList{"Bubblesort", "Quicksort"};
+}
+
+// Each shown panel says after every step how many comparison steps its run has made: as many as
+// steps in the first pass of all three. Parked panels are invisible and never announced.
+void TestAccessibility::everyStepUpdatesTheShownPanels()
+{
+    QFETCH(int, item);
+    QFETCH(QStringList, shown);
+    const QStringList all{"Minsort", "Bubblesort", "Quicksort"};
+    startRun(item);
+
+    QStringList placed;
+    for (const QString &algorithm : all)
+        placed << algorithm + QStringLiteral(" state");
+    for (const QString &algorithm : all)
+        if (shown.contains(algorithm))
+            placed.insert(placed.indexOf(algorithm + QStringLiteral(" state")) + 1,
+                          algorithm + QStringLiteral(" description"));
+    QCOMPARE(panelEvents, placed);
+
+    for (const QString &algorithm : all) {
+        const QAccessible::State state = interfaceOf(visualiser(algorithm).Panel)->state();
+        const bool parked = !shown.contains(algorithm);
+        QVERIFY2(state.invisible == parked && state.offscreen == parked, qPrintable(algorithm));
+    }
+    for (const QString &algorithm : shown)
+        QCOMPARE(description(visualiser(algorithm)),
+                 algorithm + QStringLiteral(": 0 Vergleichsschritte, sortiert noch"));
+
+    QStringList stepped;
+    for (const QString &algorithm : shown)
+        stepped << algorithm + QStringLiteral(" description");
+    for (int step = 1; step <= 3; ++step) {
+        panelEvents.clear();
+        click(window->Button2);
+        QCOMPARE(panelEvents, stepped);
+        for (const QString &algorithm : shown) {
+            QCOMPARE(visualiser(algorithm).Comparisons, step);
+            QCOMPARE(description(visualiser(algorithm)),
+                     QStringLiteral("%1: %2, sortiert noch").arg(algorithm, stepsText(step)));
+        }
+    }
+}
+
+void TestAccessibility::finishedRunSaysSo_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("algorithm");
+    QTest::addColumn<int>("finishingStep"); // 0: whenever the data make it finish
+    QTest::addColumn<int>("comparisons");
+    // 10 values: Minsort and Bubblesort need 54 working steps, counting 45 and 54 of them.
+    QTest::newRow("Minsort") << 0 << "Minsort" << 54 << 45;
+    QTest::newRow("Bubblesort") << 1 << "Bubblesort" << 54 << 54;
+    QTest::newRow("Quicksort") << 2 << "Quicksort" << 0 << 0;
+}
+
+// The description turns to finished with the step that completes the sort, and stays so.
+void TestAccessibility::finishedRunSaysSo()
+{
+    QFETCH(int, item);
+    QFETCH(QString, algorithm);
+    QFETCH(int, finishingStep);
+    QFETCH(int, comparisons);
+    startRun(item, 10);
+    TSortieralgorithmus &sorter = visualiser(algorithm);
+    const QString finished = QStringLiteral(", fertig sortiert");
+    int step = 0;
+    while (!description(sorter).endsWith(finished)) {
+        QVERIFY2(description(sorter).endsWith(QStringLiteral(", sortiert noch")),
+                 qPrintable(description(sorter)));
+        QVERIFY2(step < 500, "the run never finished");
+        click(window->Button2);
+        ++step;
+    }
+    if (finishingStep) {
+        QCOMPARE(step, finishingStep);
+        QCOMPARE(sorter.Comparisons, comparisons);
+    }
+    QVERIFY(std::is_sorted(sorter.Values.begin() + 1, sorter.Values.begin() + 1 + ItemCount));
+    const QString done = QStringLiteral("%1: %2%3").arg(algorithm, stepsText(sorter.Comparisons), finished);
+    QCOMPARE(description(sorter), done);
+    click(window->Button2);
+    QVERIFY(description(sorter).endsWith(finished));
+}
+
+QTEST_MAIN(TestAccessibility)
+
+#include "tst_accessibility.moc"
