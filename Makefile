@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The two commands: `make run` builds and starts the program, `make test` builds and runs every test.
 .PHONY: run test deps build
 

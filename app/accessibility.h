@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
 // What screen readers learn about the sorting panels: each panel is a chart named after its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // What a fill and a step cost, the step's repaint included, and how often the two fills of a
 // comparison, made back to back as "Start / Neu" makes them, read different tick counts and so
 // start from different data. With --regions it instead runs whole sorts as measured regions for

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "bench/kept_image_panel.h"
 
 #include <QPaintEvent>

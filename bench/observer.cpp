@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Preloaded into a Qt program (LD_PRELOAD) to watch its event loop from outside, so that the
 // program itself needs no option for being measured. It counts the ticks of each named QTimer and
 // the paint events of each widget class, and notes when the start-up milestones were done:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
 // Drives one visualiser of the real, shown window step by step, the repaint of every step

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Yardstick for memory and start-up: an empty window of the program's size. Each argument adds
 // one of the things the program's window has, so that their share of its memory shows:
 //   fonts   Arial at the program's three pixel sizes, with a text in each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Yardstick: the naive full redraw. The panel is cleared and every bar drawn anew with one
 // painter, each as the 5-px flat-capped line the program draws, and then the whole panel is
 // repainted. With --regions it runs the redraws as measured regions for tools/callgrind.sh.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Yardstick for the fastest speed: the least a 10-ms animation does. A precise 10-ms timer, named
 // Timer1 like the program's, draws one bar per tick into the kept picture and repaints that bar
 // alone, in a window of the program's size. It ticks from the start until it is ended.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Draws the application icon, a bar chart in the sorting panel's colours, and writes every form of it
 // that the build embeds or installs. Usage: icon_generator OUTPUT_DIR THEME_ICON_NAME [SIDE...]
 //   OUTPUT_DIR/tavoline.png                          74 x 76, embedded into the program

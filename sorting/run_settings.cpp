@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "sorting/run_settings.h"
 
 std::int32_t ItemCount = 100;

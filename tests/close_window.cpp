@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Asks an X11 window to close, as a window manager's close button does: a WM_DELETE_WINDOW message.
 // Usage: close_window WINDOW_ID
 #include <xcb/xcb.h>

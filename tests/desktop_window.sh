@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Starts the real program in an X server of its own and checks that a desktop can tie its window to
 # the desktop entry: the window's class is the entry's StartupWMClass, its instance the program the
 # entry starts, and it carries the 74 x 76 application icon. Usage: desktop_window.sh PROGRAM DESKTOP_FILE

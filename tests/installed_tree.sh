@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Installs the build into a temporary root, by `cmake --install` or by unpacking the Debian package
 # that CPack makes, and checks what a desktop and a distribution take from there: lintian passes the
 # package, the desktop entry and the metainfo validate, the documents carry the version, the

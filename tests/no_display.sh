@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Started where no display server answers, the program fails with one line that says how to start
 # it: with no display named at all, and with a DISPLAY that leads nowhere.
 set -u

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Starts the real program in an X server of its own, finds its window by its exact title and drives
 # it with the pointer and the keyboard as a person would, checking what the screenshots show.
 # Usage: real_window.sh PROGRAM ARTEFACT_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The real program ends cleanly, with exit status 0, when its window is closed during automatic
 # stepping and during a fill, and on SIGTERM and SIGINT. Usage: shutdown.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
 // Helpers shared by the tests: a host for visualisers under test, runs from chosen values, reading

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Long seeded sequences of what a person can do with the window, checked after every event against
 // what must always hold. A failing seed prints itself and the shortest event list that still fails.
 #include "app/main_window.h"

@@ -1,4 +1,6 @@
 # Sourced by the scripts that run the real program in an X server of their own: starting Xvfb, the
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # program and its window, waiting by polling, and reading screenshots. Every failure says why.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

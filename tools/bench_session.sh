@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Sourced by the measuring scripts: the program and the yardsticks started with the observer
 # preloaded (bench/observer.cpp), on Qt's offscreen platform or on X servers of their own, their
 # reports read and their CPU time taken from /proc. Waits poll; every failure says why.

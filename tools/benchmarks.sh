@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Builds the release preset and runs every benchmark, printing the figures that
 # docs/performance.md records: the Google Benchmark timings, the callgrind instruction counts
 # with the per-step ratios, start-up and memory, and the fastest speed under Xvfb.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Counts with callgrind the instructions of one step of each visualiser at 10 and at 100 values,
 # the step's repaint included, and of the yardstick's naive full redraws of 10 and 100 bars, and
 # prints the ratios of the per-step target. Only the measured regions are counted (client

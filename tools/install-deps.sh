@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Installs the Debian packages listed in tools/debian-packages.txt that are not installed yet.
 set -euo pipefail
 list="$(dirname "$0")/debian-packages.txt"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Starts the program if a display is reachable, and says how to start it otherwise.
 set -euo pipefail
 program="$1"

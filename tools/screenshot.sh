@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Refreshes docs/screenshot.png, the README's picture of the running program: starts the real program
 # in an X server of its own and captures its window once the first run has drawn its bars.
 # Usage: tools/screenshot.sh [PROGRAM]   (PROGRAM defaults to build/default/tavoline)

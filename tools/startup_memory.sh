@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Memory and start-up against the empty-window yardstick, on Qt's offscreen platform and in Xvfb:
 # the peak resident set (VmHWM), the time from the exec to the first paint done (the yardstick) or
 # to the first filled panel done (the program), and the CPU time used while idle. The yardstick's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The fastest speed under Xvfb: the unchanged program and the ticker yardstick run at the same
 # time, each on an X server of its own, for 10 s at 10 ms in each comparison mode. The program is
 # driven as a person would: the mode chosen with Down presses on the combo box, the track bar set
