@@ -133,7 +133,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // Typed text stays as typed: Qt's inline completion would turn "B" into "Bubblesort" and start
     // a run, and report every key twice.
     ComboBox1->setCompleter(nullptr);
-    // Right-to-left reading order for the typed text, but the field and its text stay left-aligned.
+    // Right-to-left reading order for the typed text, the field and its text staying left-aligned.
+    // Qt's line edit still follows the direction of the text itself, so left-to-right text shows
+    // unchanged.
     ComboBox1->lineEdit()->setLayoutDirection(Qt::RightToLeft);
     ComboBox1->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
 
