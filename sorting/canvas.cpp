@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // Aliased and flat-capped, so that a line covers whole pixels only, ends where it is told to, and
@@ -20,19 +23,43 @@ void Canvas::moveTo(int x, int y)
     m_position = QPoint(x, y);
 }
 
+// Bars and range markers are vertical lines at least 2 px wide. Such a flat-capped aliased line
+// covers exactly the columns x - width/2 .. x - width/2 + width - 1 and the rows from the upper end
+// down to the row above the lower one, so it is filled as that rectangle, without a painter.
 void Canvas::lineTo(int x, int y)
 {
     const QPoint from = m_position;
     const QPoint to(x, y);
+    m_position = to;
+    record(DrawCall::Kind::Line, from, to);
+    QImage &picture = m_picture();
+    if (from.x() == to.x() && m_penWidth >= 2 && picture.format() == QImage::Format_RGB32) {
+        const QRect area(from.x() - m_penWidth / 2, std::min(from.y(), to.y()), m_penWidth,
+                         std::abs(to.y() - from.y()));
+        fill(picture, area & picture.rect());
+        return;
+    }
     {
-        QPainter painter(&m_picture());
+        QPainter painter(&picture);
         painter.setPen(solidPen(m_penColor, m_penWidth));
         painter.drawLine(from, to);
     }
-    m_position = to;
-    record(DrawCall::Kind::Line, from, to);
     const int reach = m_penWidth / 2 + 1;
     m_damaged(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
+}
+
+void Canvas::fill(QImage &picture, const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    const QRgb colour = m_penColor.rgb();
+    uchar *const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        auto *line = reinterpret_cast<QRgb *>(bits + row * stride);
+        std::fill(line + area.left(), line + area.right() + 1, colour);
+    }
+    m_damaged(area);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)

@@ -55,9 +55,12 @@ QImage &DrawingPanel::pictureToDrawOn()
 void DrawingPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    if (m_picture.isNull())
+    if (m_picture.isNull()) {
         paintBlank(painter, size(), palette());
-    else
-        painter.drawImage(area, pictureToDrawOn(), area);
+        return;
+    }
+    // Only the changed rectangles, not the one that bounds them: a step's bars may lie far apart.
+    const QImage &shown = pictureToDrawOn();
+    for (const QRect &area : event->region())
+        painter.drawImage(area, shown, area);
 }

@@ -3,6 +3,7 @@
 #include "sorting/sorting_panel.h"
 #include "test_support.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +41,8 @@ private slots:
     void fillWipesEarlierDrawings();
     void pendingEventsRunInsideFillBeforeClearing();
     void repaintShowsTheKeptPicture();
+    void verticalLinesMatchStrokedLines_data();
+    void verticalLinesMatchStrokedLines();
 
 private:
     std::optional<Fixture<PanelUnderTest>> fixture;
@@ -217,6 +220,56 @@ void TestSortingPanel::repaintShowsTheKeptPicture()
     sorter->Fill(340);
     sorter->DrawBar(5, Green);
     QCOMPARE(sorter->Panel->grab().toImage().convertToFormat(QImage::Format_RGB32), sorter->Panel->picture());
+}
+
+void TestSortingPanel::verticalLinesMatchStrokedLines_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("upwards");
+    QTest::newRow("bars, 5 px, drawn upwards") << 5 << true;
+    QTest::newRow("bars, 5 px, drawn downwards") << 5 << false;
+    QTest::newRow("range markers, 2 px, drawn upwards") << 2 << true;
+    QTest::newRow("range markers, 2 px, drawn downwards") << 2 << false;
+}
+
+// The canvas fills vertical lines as rectangles; a flat-capped aliased pen stroking the same line
+// must give the very same pixels, for every length at every position where such lines stand (bars
+// at x = 7 i, markers 4 px beside them) and past the panel's right edge. (Next to the left edge,
+// Qt's stroker now and then colours a pixel of column 0 or 1 beside a line; nothing stands there.)
+void TestSortingPanel::verticalLinesMatchStrokedLines()
+{
+    QFETCH(int, width);
+    QFETCH(bool, upwards);
+    QImage filled(710, 360, QImage::Format_RGB32);
+    Canvas canvas([&filled]() -> QImage & { return filled; }, [](const QRect &) {});
+    canvas.setPenWidth(width);
+    QImage stroked(filled.size(), QImage::Format_RGB32);
+    const QColor colours[] = {Black, Red, Green, Blue};
+    QList<int> xs{706, 708, 709, 710, 711, 712};
+    for (int i = 1; i <= 100; ++i) {
+        if (width == BarWidth)
+            xs << 7 * i;
+        else
+            xs << 7 * i - 4 << 7 * i + 4;
+    }
+    for (int length = 0; length <= 370; ++length) {
+        filled.fill(White);
+        stroked.fill(White);
+        QPainter painter(&stroked);
+        for (int k = 0; k < xs.size(); ++k) {
+            const QPoint foot(xs[k], 360);
+            const QPoint top(xs[k], 360 - length);
+            const QColor &colour = colours[k % 4];
+            canvas.setPenColor(colour);
+            canvas.moveTo(upwards ? foot.x() : top.x(), upwards ? foot.y() : top.y());
+            canvas.lineTo(upwards ? top.x() : foot.x(), upwards ? top.y() : foot.y());
+            painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.drawLine(upwards ? foot : top, upwards ? top : foot);
+        }
+        painter.end();
+        if (filled != stroked)
+            QFAIL(qPrintable(QStringLiteral("length %1 differs").arg(length)));
+    }
 }
 
 QTEST_MAIN(TestSortingPanel)
