@@ -84,4 +84,13 @@ xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" --delay 30 "Bu"
 no_panel() { (($(colours typed "711x361+10+10") == 1)); }
 poll 10 "no panel after typing Bu" shot_where typed no_panel
-echo "real window: title, 731x581 client area, controls, first run, a step, a comparison, typed sizes and free text as expected"
+
+# Typed faster than a run starts: "Quicksort" starts one while the keys after it wait, and they
+# still arrive whole and in order, ending in the comparison's text.
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" --delay 3 "Quicksort"
+xdotool key --window "$window" --delay 3 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --window "$window" --delay 3 "Vergleich: Minsort und Bubblesort"
+poll 10 "the comparison after typing its text fast" shot_where typed_fast comparison_shown
+fits typed_fast || fail "a bar reaches the top of a comparison panel after fast typing"
+echo "real window: title, 731x581 client area, controls, first run, a step, a comparison, typed sizes, free text and fast typing as expected"

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <memory>
@@ -68,6 +69,8 @@ private slots:
     void rapidPressesNeverCorruptARun();
     void modeChangeInsideFillLeavesOneConsistentRun();
     void queuedKeysEndInTheLastMode();
+    void typedKeysArriveWholeAroundARun_data();
+    void typedKeysArriveWholeAroundARun();
 
 private:
     void selectItem(int index);
@@ -890,6 +893,49 @@ void TestRunControl::queuedKeysEndInTheLastMode()
     QCOMPARE(Minsort->Panel->x(), 15000);
     QCOMPARE(Quicksort->Panel->x(), 15000);
     QCOMPARE(barMismatch(*Bubblesort, 100, allBars(100, Black)), QString());
+}
+
+void TestRunControl::typedKeysArriveWholeAroundARun_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("runs");
+    // Each reaches an item's exact text before its last key, and that run's fill handles the rest;
+    // a fill overtaken by a newer run inside it draws nothing.
+    QTest::newRow("item text, typed on") << "Minsort und mehr"
+                                         << "Minsort und mehr" << 0 << QStringList{"Minsort"};
+    QTest::newRow("item text, corrected") << "Quicksortx\b"
+                                          << "Quicksort" << 3 << QStringList{"Quicksort"};
+    QTest::newRow("one item, then another")
+        << "Minsort\b\b\b\b\b\b\bVergleich: Minsort und Quicksort"
+        << "Vergleich: Minsort und Quicksort" << 6 << QStringList{"Quicksort", "Minsort"};
+}
+
+// Keys typed faster than a run starts wait in the platform's queue, as they do under X11, and the
+// fill that an item's text starts handles them inside the line edit's own key handling.
+void TestRunControl::typedKeysArriveWholeAroundARun()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, mode);
+    QFETCH(QStringList, runs);
+
+    QComboBox *combo = window->ComboBox1;
+    clickThroughWindow(combo->lineEdit());
+    keyThroughWindow(Qt::Key_A, Qt::ControlModifier);
+    recordPanels();
+    for (const QChar character : typed) {
+        const bool erase = character == u'\b';
+        const int key = erase ? int(Qt::Key_Backspace) : int(character.toUpper().unicode());
+        const QString text = erase ? QString() : QString(character);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window->windowHandle(), type, key, Qt::NoModifier, text);
+    }
+    QTRY_COMPARE(combo->currentText(), shown);
+    QCOMPARE(Mode, mode);
+    QCOMPARE(takeFills(), runs);
 }
 
 QTEST_MAIN(TestRunControl)
