@@ -16,6 +16,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 using namespace test;
@@ -69,6 +70,7 @@ private slots:
     void rapidPressesNeverCorruptARun();
     void modeChangeInsideFillLeavesOneConsistentRun();
     void queuedKeysEndInTheLastMode();
+    void platformQueuedKeysNestOneLevel();
     void typedKeysArriveWholeAroundARun_data();
     void typedKeysArriveWholeAroundARun();
 
@@ -893,6 +895,40 @@ void TestRunControl::queuedKeysEndInTheLastMode()
     QCOMPARE(Minsort->Panel->x(), 15000);
     QCOMPARE(Quicksort->Panel->x(), 15000);
     QCOMPARE(barMismatch(*Bubblesort, 100, allBars(100, Black)), QString());
+}
+
+// A stuck arrow key in the combo box, its keys waiting in the platform's queue as under X11: each
+// one picks an item and starts a run whose fill handles the keys still waiting. The stack those
+// runs use stays that of one nested fill, far from the thousands of levels that overflow it.
+void TestRunControl::platformQueuedKeysNestOneLevel()
+{
+    clickThroughWindow(window->ComboBox1->lineEdit());
+    char base = 0;
+    const auto top = reinterpret_cast<std::uintptr_t>(&base);
+    std::uintptr_t deepest = top;
+    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
+                                        static_cast<TSortieralgorithmus *>(Bubblesort.get()),
+                                        static_cast<TSortieralgorithmus *>(Quicksort.get())})
+        sorter->Panel->canvas().setRecorder([&deepest](const DrawCall &) {
+            char here = 0;
+            deepest = std::min(deepest, reinterpret_cast<std::uintptr_t>(&here));
+        });
+    const int keys = 4000;
+    for (int i = 0; i < keys; ++i)
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window->windowHandle(), type, i % 2 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+    QTRY_COMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 0);
+    QCoreApplication::processEvents();
+
+    const std::uintptr_t stackUsed = top - deepest;
+    qInfo("stack below the test for %d queued keys: %zu bytes", keys, std::size_t(stackUsed));
+    QVERIFY(stackUsed > 0);
+    QVERIFY2(stackUsed < 256 * 1024, "the runs nested deeper than one fill inside another");
+    QCOMPARE(Mode, 1); // Down then Up, as often: back at "Minsort"
+    QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 360));
+    QCOMPARE(Bubblesort->Panel->x(), 15000);
+    QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
 }
 
 void TestRunControl::typedKeysArriveWholeAroundARun_data()
