@@ -14,6 +14,8 @@ void TBubblesort::Init()
 // keeps redrawing bar 1 and leaves the timer alone.
 void TBubblesort::Step()
 {
+    const DrawingPanel::Batch batch(*Panel);
+
     if (Scan < Limit) {
         if (Values[Scan + 1] < Values[Scan])
             Swap(Scan, Scan + 1);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "sorting/canvas.h"
 
+#include "sorting/pixel_rows.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -52,13 +54,9 @@ void Canvas::fill(QImage &picture, const QRect &area)
 {
     if (area.isEmpty())
         return;
-    const QRgb colour = m_penColor.rgb();
-    uchar *const bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        auto *line = reinterpret_cast<QRgb *>(bits + row * stride);
-        std::fill(line + area.left(), line + area.right() + 1, colour);
-    }
+    pixel_rows::fill(picture.bits() + area.top() * stride + area.left() * qsizetype(sizeof(QRgb)), stride,
+                     area.width(), area.height(), m_penColor.rgb());
     m_damaged(area);
 }
 

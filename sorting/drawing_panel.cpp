@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "sorting/drawing_panel.h"
 
+#include "sorting/pixel_rows.h"
+
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -22,11 +25,58 @@ void paintBlank(QPainter &painter, QSize size, const QPalette &palette)
     painter.drawLine(edge.topRight(), edge.bottomRight());
 }
 
+// The image that a paint on this painter lands in, and where the widget's origin lies in it, when
+// the picture can be copied there by hand: the backing store of the usual raster platforms, at
+// one device pixel per pixel and in the picture's own pixel layout. Null otherwise.
+QImage *directTarget(QPainter &painter, QPoint &origin)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    // Opaque RGB32 pixels are valid premultiplied ARGB32 ones, so both take a plain copy.
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1.0 || !image->isDetached())
+        return nullptr;
+    const QTransform &transform = painter.deviceTransform();
+    if (transform.type() != QTransform::TxNone && transform.type() != QTransform::TxTranslate)
+        return nullptr;
+    origin = QPoint(int(transform.dx()), int(transform.dy()));
+    if (QPointF(origin) != QPointF(transform.dx(), transform.dy()))
+        return nullptr;
+    return image;
+}
+
+// Merging two changed areas into the rectangle around them copies a few more pixels, which the
+// picture holds all the same, in place of a second rectangle's own cost.
+bool worthMerging(const QRect &a, const QRect &b)
+{
+    const QRect both = a | b;
+    const auto area = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+    return both.width() <= 32 || area(both) <= 2 * (area(a) + area(b));
+}
+
 } // namespace
+
+DrawingPanel::Batch::~Batch()
+{
+    if (--m_panel.m_batches > 0 || m_panel.m_pending.isEmpty())
+        return;
+    if (m_panel.m_pending.size() == 1) {
+        m_panel.update(m_panel.m_pending.front());
+    } else {
+        QRegion changed;
+        for (const QRect &area : m_panel.m_pending)
+            changed += area;
+        m_panel.update(changed);
+    }
+    m_panel.m_pending.clear();
+}
 
 DrawingPanel::DrawingPanel(QWidget *parent)
     : QWidget(parent), m_canvas([this]() -> QImage & { return pictureToDrawOn(); },
-                                [this](const QRect &area) { update(area); })
+                                [this](const QRect &area) { damaged(area); })
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,6 +101,26 @@ QImage &DrawingPanel::pictureToDrawOn()
     return m_picture;
 }
 
+void DrawingPanel::damaged(const QRect &area)
+{
+    if (m_batches == 0) {
+        update(area);
+        return;
+    }
+    QRect merged = area;
+    // Each merge may bring the new rectangle close to another one kept before.
+    for (qsizetype i = 0; i < m_pending.size();) {
+        if (worthMerging(m_pending[i], merged)) {
+            merged |= m_pending[i];
+            m_pending.remove(i);
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    m_pending.append(merged);
+}
+
 // A panel never drawn on holds no picture and shows its blank look.
 void DrawingPanel::paintEvent(QPaintEvent *event)
 {
@@ -61,6 +131,22 @@ void DrawingPanel::paintEvent(QPaintEvent *event)
     }
     // Only the changed rectangles, not the one that bounds them: a step's bars may lie far apart.
     const QImage &shown = pictureToDrawOn();
+    QPoint origin;
+    if (QImage *target = directTarget(painter, origin)) {
+        // The paint event's region is the clip the painter would keep to.
+        for (const QRect &area : event->region()) {
+            const QRect inside = area & shown.rect() & target->rect().translated(-origin);
+            if (inside.isEmpty())
+                continue;
+            const QPoint at = inside.topLeft() + origin;
+            pixel_rows::copy(
+                target->bits() + at.y() * target->bytesPerLine() + at.x() * qsizetype(sizeof(QRgb)),
+                target->bytesPerLine(),
+                shown.constBits() + inside.y() * shown.bytesPerLine() + inside.x() * qsizetype(sizeof(QRgb)),
+                shown.bytesPerLine(), inside.width(), inside.height());
+        }
+        return;
+    }
     for (const QRect &area : event->region())
         painter.drawImage(area, shown, area);
 }

@@ -13,6 +13,8 @@ void TMinsort::Init()
 
 void TMinsort::Step()
 {
+    const DrawingPanel::Batch batch(*Panel);
+
     // Before the first Init, or on a finished run of more values than the run now being started
     // (a step that slips in while Init fills), the pass-end branch would walk past the last position.
     if (Place < 1 || Place > MaxItemCount)

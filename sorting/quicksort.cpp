@@ -27,6 +27,8 @@ void TQuicksort::Init()
 
 void TQuicksort::Step()
 {
+    const DrawingPanel::Batch batch(*Panel);
+
     ++Comparisons;
     // Only a step that runs inside the first Init, while Fill lets pending events through, gets here
     // without a queue.

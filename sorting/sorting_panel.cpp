@@ -45,6 +45,7 @@ void TSortieralgorithmus::Fill(std::int32_t Bound)
     if (m_lastFill != thisFill)
         return;
     Baseline = Panel->height();
+    const DrawingPanel::Batch batch(*Panel);
     Canvas &canvas = Panel->canvas();
     canvas.rectangle(-10, -10, Panel->width() + 10, Panel->height() + 10);
     canvas.setPenWidth(BarWidth);

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -71,6 +72,8 @@ private slots:
     void modeChangeInsideFillLeavesOneConsistentRun();
     void queuedKeysEndInTheLastMode();
     void platformQueuedKeysNestOneLevel();
+    void screenShowsEveryStepAsDrawn_data();
+    void screenShowsEveryStepAsDrawn();
     void typedKeysArriveWholeAroundARun_data();
     void typedKeysArriveWholeAroundARun();
 
@@ -929,6 +932,53 @@ void TestRunControl::platformQueuedKeysNestOneLevel()
     QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 360));
     QCOMPARE(Bubblesort->Panel->x(), 15000);
     QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
+}
+
+void TestRunControl::screenShowsEveryStepAsDrawn_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("count");
+    const char *const modes[] = {"Minsort",
+                                 "Bubblesort",
+                                 "Quicksort",
+                                 "",
+                                 "Minsort und Bubblesort",
+                                 "Minsort und Quicksort",
+                                 "Bubblesort und Quicksort"};
+    for (const int count : {10, 100})
+        for (const int item : {0, 1, 2, 4, 5, 6})
+            QTest::addRow("%s, %d values", modes[item], count) << item << count;
+}
+
+// What reaches the window's backing store, copied there from each panel's picture after every step,
+// is that picture exactly: every step while a sort is young, then every 37th to its end.
+void TestRunControl::screenShowsEveryStepAsDrawn()
+{
+    QFETCH(int, item);
+    QFETCH(int, count);
+    setSize(count);
+    selectItem(item);
+    window->Button1->click();
+    const QList<TSortieralgorithmus *> sorters{Minsort.get(), Bubblesort.get(), Quicksort.get()};
+    const auto mismatch = [&](int step) -> QString {
+        QCoreApplication::processEvents();
+        const QImage screen =
+            window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        for (TSortieralgorithmus *sorter : sorters)
+            if (sorter->Panel->x() < window->width() &&
+                screen.copy(sorter->Panel->geometry()) != sorter->Panel->picture())
+                return QStringLiteral("the panel at y = %1 differs after step %2")
+                    .arg(sorter->Panel->y())
+                    .arg(step);
+        return {};
+    };
+    QCOMPARE(mismatch(0), QString());
+    const int steps = count * (count + 1) / 2 + 1; // the longest sort, Bubblesort's, and a finished step
+    for (int step = 1; step <= steps; ++step) {
+        window->Button2->click();
+        if (step <= 300 || step % 37 == 0 || step == steps)
+            QCOMPARE(mismatch(step), QString());
+    }
 }
 
 void TestRunControl::typedKeysArriveWholeAroundARun_data()

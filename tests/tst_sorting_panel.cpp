@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
+#include "sorting/pixel_rows.h"
 #include "sorting/sorting_panel.h"
 #include "test_support.h"
 
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +45,8 @@ private slots:
     void repaintShowsTheKeptPicture();
     void verticalLinesMatchStrokedLines_data();
     void verticalLinesMatchStrokedLines();
+    void pixelRowsTouchExactlyTheirRectangle_data();
+    void pixelRowsTouchExactlyTheirRectangle();
 
 private:
     std::optional<Fixture<PanelUnderTest>> fixture;
@@ -270,6 +274,53 @@ void TestSortingPanel::verticalLinesMatchStrokedLines()
         if (filled != stroked)
             QFAIL(qPrintable(QStringLiteral("length %1 differs").arg(length)));
     }
+}
+
+void TestSortingPanel::pixelRowsTouchExactlyTheirRectangle_data()
+{
+    QTest::addColumn<int>("width");
+    // Each number of 8-byte moves, the widths where it changes, and wider rows done plainly.
+    for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 40})
+        QTest::addRow("%d px", width) << width;
+}
+
+// Filled and copied rows cover their rectangle and leave every pixel around it as it was.
+void TestSortingPanel::pixelRowsTouchExactlyTheirRectangle()
+{
+    QFETCH(int, width);
+    const QRect area(3, 2, width, 5);
+    const auto pixelAt = [](const QImage &image, int x, int y) { return image.pixel(x, y) & 0xffffff; };
+    const auto expect = [&](const QImage &image, const std::function<QRgb(int, int)> &inside, QRgb outside) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (pixelAt(image, x, y) != (area.contains(x, y) ? inside(x, y) : outside))
+                    return QStringLiteral("pixel %1,%2").arg(x).arg(y);
+        return QString();
+    };
+
+    QImage filled(width + 8, 9, QImage::Format_RGB32);
+    filled.fill(Qt::white);
+    pixel_rows::fill(filled.bits() + area.y() * filled.bytesPerLine() + area.x() * 4, filled.bytesPerLine(),
+                     width, area.height(), qRgb(255, 0, 0));
+    QCOMPARE(expect(
+                 filled, [](int, int) { return QRgb(0xff0000); }, 0xffffff),
+             QString());
+
+    QImage from(width + 9, 11, QImage::Format_RGB32);
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x)
+            from.setPixel(x, y, qRgb(x, y, 7));
+    QImage to(width + 8, 9, QImage::Format_RGB32);
+    to.fill(Qt::blue);
+    const QPoint source(1, 3);
+    pixel_rows::copy(to.bits() + area.y() * to.bytesPerLine() + area.x() * 4, to.bytesPerLine(),
+                     from.constBits() + source.y() * from.bytesPerLine() + source.x() * 4,
+                     from.bytesPerLine(), width, area.height());
+    const QPoint shift = source - area.topLeft();
+    QCOMPARE(
+        expect(
+            to, [&](int x, int y) { return qRgb(x + shift.x(), y + shift.y(), 7) & 0xffffff; }, 0x0000ff),
+        QString());
 }
 
 QTEST_MAIN(TestSortingPanel)
