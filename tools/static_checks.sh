@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-# static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR]: one static check over our own
-# sources; prints every finding as file:line:column and exits 1 if there is any. clang-tidy and
+# static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR [PATH...]]: one static check over our
+# own sources, or those under the given folders or files of the tree (clang-tidy and cppcheck); prints
+# every finding as file:line:column and exits 1 if there is any. clang-tidy and
 # cppcheck need a built BUILD_DIR (build/default unless given): clang-tidy reads its
 # compile_commands.json, and both read the form's header that uic writes there.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 check="${1:-}"
 build="${2:-$root/build/default}"
+paths=("${@:3}")
 cd "$root"
 
 need()
@@ -22,14 +24,22 @@ ourSources()
 {
     local commands="$build/compile_commands.json"
     [[ -f "$commands" ]] || { echo "static_checks.sh: $commands is missing; configure and build first" >&2; exit 1; }
-    grep -o '"file": "[^"]*"' "$commands" | sed 's/^"file": "//; s/"$//' | grep "^$root/" |
+    local prefixes=("${paths[@]/#/$root/}")
+    [[ ${#paths[@]} -gt 0 ]] || prefixes=("$root/")
+    grep -o '"file": "[^"]*"' "$commands" | sed 's/^"file": "//; s/"$//' | grep -F "${prefixes[@]/#/-e}" |
         grep -v "^$(cd "$build" && pwd)/" | sort -u
+}
+
+loadSources()
+{
+    mapfile -t sources < <(ourSources)
+    [[ ${#sources[@]} -gt 0 ]] || { echo "static_checks.sh: no sources under ${paths[*]}" >&2; exit 1; }
 }
 
 case "$check" in
 clang-tidy)
     need clang-tidy-14
-    mapfile -t sources < <(ourSources)
+    loadSources
     logs="$(mktemp -d)"
     trap 'rm -rf "$logs"' EXIT
     # Two jobs, each file's report in a file of its own, so that their lines never mix.
@@ -48,7 +58,7 @@ clang-tidy)
     ;;
 cppcheck)
     need cppcheck
-    mapfile -t sources < <(ourSources)
+    loadSources
     # Qt's headers stay out (--library=qt describes them), so its platform macros are set here for
     # the platform we build on; our own headers are followed from the sources.
     cppcheck --quiet --language=c++ --std=c++20 --library=qt -DQ_OS_UNIX -DQ_OS_LINUX \
@@ -65,7 +75,7 @@ clang-format)
     echo "clang-format: ${#files[@]} files formatted as .clang-format says"
     ;;
 *)
-    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR]" >&2
+    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR [PATH...]]" >&2
     exit 2
     ;;
 esac
