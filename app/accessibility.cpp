@@ -12,7 +12,6 @@
 
 namespace {
 
-
 enum class Progress { NotStarted, Sorting, Finished };
 
 struct Run {

@@ -66,8 +66,8 @@ void steps(benchmark::State &state, bench::Algorithm algorithm)
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    const auto steps = static_cast<double>(state.iterations());
-    state.counters["paints_per_step"] = static_cast<double>(driver.stepPaints() - paintsBefore) / steps;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["paints_per_step"] = static_cast<double>(driver.stepPaints() - paintsBefore) / iterations;
     state.counters["runs"] = static_cast<double>(runs);
 }
 
@@ -97,23 +97,24 @@ int measureRegions()
                 return 1;
             }
             const std::int64_t paintsBefore = driver.stepPaints();
-            std::int64_t steps = 0;
-            while (steps < RegionSteps) {
+            std::int64_t stepsTaken = 0;
+            while (stepsTaken < RegionSteps) {
                 driver.restart();
-                for (; !driver.finished(); ++steps) {
+                for (; !driver.finished(); ++stepsTaken) {
                     const bench::Counted counted;
                     driver.step();
                 }
             }
             bench::closeRegion(std::string("step/") + bench::nameOf(algorithm) + "/" +
                                    std::to_string(itemCount),
-                               steps, driver.stepPaints() - paintsBefore);
+                               stepsTaken, driver.stepPaints() - paintsBefore);
         }
     return 0;
 }
 
 // What telling assistive technology about the shown panels adds to each step while no screen
 // reader listens.
+// cppcheck-suppress constParameterCallback ; Google Benchmark passes its State non-const
 void stepAnnouncement(benchmark::State &state)
 {
     for (auto _ : state)
@@ -122,6 +123,7 @@ void stepAnnouncement(benchmark::State &state)
 BENCHMARK(stepAnnouncement)->Name("step/announcement");
 
 // What a listening screen reader adds: it reads the panel's description after each event.
+// cppcheck-suppress constParameterCallback ; Google Benchmark passes its State non-const
 void stepDescription(benchmark::State &state)
 {
     window->Button1->click();
@@ -139,6 +141,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     TForm1 shown;
     bench::showQuietly(shown);
+    // cppcheck-suppress danglingLifetime ; every benchmark runs inside main, while shown lives
     window = &shown;
     if (argc == 2 && std::strcmp(argv[1], "--regions") == 0)
         return measureRegions();

@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include <random>
 
@@ -35,8 +36,7 @@ std::vector<int> barLengths(int count)
     std::mt19937 generator(1);
     std::uniform_int_distribution<int> length(10, 349);
     std::vector<int> lengths(static_cast<std::size_t>(count));
-    for (int &l : lengths)
-        l = length(generator);
+    std::generate(lengths.begin(), lengths.end(), [&] { return length(generator); });
     return lengths;
 }
 

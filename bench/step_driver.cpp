@@ -120,14 +120,18 @@ std::string StepDriver::checkOnePaintPerDrawingStep()
     canvas.setRecorder([&draws](const DrawCall &) { ++draws; });
     restart();
     std::string problem;
-    for (int step = 1; problem.empty() && !finished(); ++step) {
+    for (int stepNumber = 1; problem.empty() && !finished(); ++stepNumber) {
         const std::int64_t drawsBefore = draws;
         const std::int64_t paintsBefore = m_stepPaints;
-        this->step();
-        const std::int64_t expected = draws > drawsBefore ? 1 : 0;
+        step();
+        // cppcheck does not see the recorder count draws while step() runs, and so takes both for 0.
+        // cppcheck-suppress duplicateExpression
+        const std::int64_t stepDraws = draws - drawsBefore;
+        // cppcheck-suppress knownConditionTrueFalse
+        const std::int64_t expected = stepDraws > 0 ? 1 : 0;
         if (m_stepPaints - paintsBefore != expected)
-            problem = std::string(nameOf(m_algorithm)) + " step " + std::to_string(step) + " made " +
-                      std::to_string(draws - drawsBefore) + " draws and " +
+            problem = std::string(nameOf(m_algorithm)) + " step " + std::to_string(stepNumber) + " made " +
+                      std::to_string(stepDraws) + " draws and " +
                       std::to_string(m_stepPaints - paintsBefore) + " paints of the panel";
     }
     canvas.setRecorder({});

@@ -81,6 +81,7 @@ int main(int argc, char **argv)
     while (!shown.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
+    // cppcheck-suppress danglingLifetime ; every benchmark runs inside main, while shown lives
     window = &shown;
     if (argc == 2 && std::strcmp(argv[1], "--regions") == 0)
         return measureRegions();

@@ -140,7 +140,7 @@ QByteArray icoFile(const QImage &image)
     const int height = image.height();
     const int pixelRowBytes = (width * 3 + 3) / 4 * 4;
     const int maskRowBytes = (width + 31) / 32 * 4;
-    const quint32 pixelBytes = quint32((pixelRowBytes + maskRowBytes) * height);
+    const auto pixelBytes = quint32((pixelRowBytes + maskRowBytes) * height);
     constexpr quint32 DirectorySize = 6 + 16;
     constexpr quint32 InfoHeaderSize = 40;
 
@@ -155,7 +155,7 @@ QByteArray icoFile(const QImage &image)
         << pixelBytes << qint32(0) << qint32(0) << quint32(0) << quint32(0);
     for (int y = height - 1; y >= 0; --y) {
         const uchar *rgb = image.constScanLine(y);
-        for (int x = 0; x < width; ++x)
+        for (qsizetype x = 0; x < width; ++x)
             out << rgb[3 * x + 2] << rgb[3 * x + 1] << rgb[3 * x];
         for (int pad = width * 3; pad < pixelRowBytes; ++pad)
             out << quint8(0);

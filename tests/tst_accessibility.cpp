@@ -170,7 +170,7 @@ void TestAccessibility::controlsHaveNamesAndRoles()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(int, role);
-    QWidget *widget = window->findChild<QWidget *>(control);
+    auto *widget = window->findChild<QWidget *>(control);
     if (!widget)
         widget = visualiser(control).Panel;
     QAccessibleInterface *accessible = interfaceOf(widget);

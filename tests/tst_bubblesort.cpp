@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -158,7 +159,7 @@ void TestBubblesort::finishedStepRedrawsBarOneOnly()
     for (int i = 1; i <= 55; ++i)
         sorter->Step();
     const QImage finished = sorter->Panel->picture().copy();
-    const auto values = sorter->Values;
+    const std::array values = sorter->Values;
     fixture->Timer1.start();
     Recorder recorder(*sorter);
     for (int repeat = 0; repeat < 3; ++repeat)

@@ -68,13 +68,13 @@ void TestMainWindow::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("fontPixels");
 
-    const QString window = QStringLiteral("Form1");
+    const QString form1 = QStringLiteral("Form1");
     QTest::newRow("Label1") << "Label1"
-                            << "QLabel" << window << QRect(10, 520, 304, 48) << "" << 13;
+                            << "QLabel" << form1 << QRect(10, 520, 304, 48) << "" << 13;
     QTest::newRow("CheckBox1") << "CheckBox1"
-                               << "QCheckBox" << window << QRect(10, 488, 112, 30) << "Schrittanzeige" << 13;
+                               << "QCheckBox" << form1 << QRect(10, 488, 112, 30) << "Schrittanzeige" << 13;
     QTest::newRow("Panel1") << "Panel1"
-                            << "QFrame" << window << QRect(10, 384, 376, 96) << "" << 15;
+                            << "QFrame" << form1 << QRect(10, 384, 376, 96) << "" << 15;
     QTest::newRow("Button1") << "Button1"
                              << "QPushButton"
                              << "Panel1" << QRect(8, 48, 176, 34) << "Start / Neu" << 15;
@@ -85,7 +85,7 @@ void TestMainWindow::controls_data()
                              << "QPushButton"
                              << "Panel1" << QRect(192, 48, 176, 34) << "Einzelschritt" << 15;
     QTest::newRow("Panel2") << "Panel2"
-                            << "QFrame" << window << QRect(392, 384, 192, 96) << "" << 15;
+                            << "QFrame" << form1 << QRect(392, 384, 192, 96) << "" << 15;
     QTest::newRow("TrackBar1") << "TrackBar1"
                                << "QSlider"
                                << "Panel2" << QRect(32, 48, 152, 42) << "" << 15;
@@ -97,9 +97,9 @@ void TestMainWindow::controls_data()
                             << "Panel2" << QRect(8, 48, 48, 21) << "Max " << 12;
     // Sized to fit its caption: only its place is fixed.
     QTest::newRow("CheckBox2") << "CheckBox2"
-                               << "QCheckBox" << window << QRect(424, 488, 0, 0) << "Feldgröße" << 12;
+                               << "QCheckBox" << form1 << QRect(424, 488, 0, 0) << "Feldgröße" << 12;
     QTest::newRow("SpinEdit1") << "SpinEdit1"
-                               << "BoundedSpinBox" << window << QRect(536, 488, 59, 25) << "100" << 15;
+                               << "BoundedSpinBox" << form1 << QRect(536, 488, 59, 25) << "100" << 15;
 }
 
 void TestMainWindow::controls()

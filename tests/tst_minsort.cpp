@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -189,7 +190,7 @@ void TestMinsort::finishedStepOnlyStopsTheTimer()
         sorter->Step();
     QCOMPARE(sorter->Place, 10);
     const QImage finished = sorter->Panel->picture().copy();
-    const auto values = sorter->Values;
+    const std::array values = sorter->Values;
     Recorder recorder(*sorter);
     for (int repeat = 0; repeat < 3; ++repeat) {
         fixture->Timer1.start();

@@ -40,7 +40,7 @@ void TestQtTranslation::contextMenusAreGerman()
     QFETCH(QString, field);
     const auto window = std::make_unique<TForm1>();
     window->Timer2->stop();
-    QLineEdit *edit = window->findChild<QWidget *>(field)->findChild<QLineEdit *>();
+    auto *edit = window->findChild<QWidget *>(field)->findChild<QLineEdit *>();
     QVERIFY(edit);
     const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     QStringList texts;

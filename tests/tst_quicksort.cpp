@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -233,7 +234,7 @@ void TestQuicksort::firstStepTakesTheWholeRange()
     QFETCH(int, pivotPosition);
     ItemCount = count;
     sorter->Init();
-    const auto before = sorter->Values;
+    const std::array before = sorter->Values;
     Recorder recorder(*sorter);
 
     sorter->Step();

@@ -140,7 +140,7 @@ void Session::watchFills()
 void Session::perform(const Action &action)
 {
     const int v = action.value;
-    QLineEdit *sizeEdit = window->SpinEdit1->findChild<QLineEdit *>();
+    auto *sizeEdit = window->SpinEdit1->findChild<QLineEdit *>();
     switch (action.kind) {
     case Kind::StartNew:
         QTest::mouseClick(window->Button1, Qt::LeftButton);

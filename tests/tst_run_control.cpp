@@ -127,7 +127,7 @@ void TestRunControl::setSize(int count)
 {
     if (!window->SpinEdit1->isVisible())
         click(window->CheckBox2);
-    QLineEdit *edit = window->SpinEdit1->findChild<QLineEdit *>();
+    auto *edit = window->SpinEdit1->findChild<QLineEdit *>();
     edit->selectAll();
     QTest::keyClicks(edit, QString::number(count));
     QCOMPARE(window->SpinEdit1->value(), count);

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
+# static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR [PATH...]]: one static check over our
+# own sources, or those under the given folders or files of the tree (clang-tidy and cppcheck); prints
+# every finding as file:line:column and exits 1 if there is any. clang-tidy and
+# cppcheck need a built BUILD_DIR (build/default unless given): clang-tidy reads its
+# compile_commands.json, and both read the form's header that uic writes there.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+check="${1:-}"
+build="${2:-$root/build/default}"
+paths=("${@:3}")
+cd "$root"
+
+need()
+{
+    command -v "$1" >/dev/null ||
+        { echo "static_checks.sh: $1 is missing; tools/install-deps.sh installs it" >&2; exit 1; }
+}
+
+# The translation units the build compiles from our sources, none that moc, uic or rcc wrote.
+ourSources()
+{
+    local commands="$build/compile_commands.json"
+    [[ -f "$commands" ]] || { echo "static_checks.sh: $commands is missing; configure and build first" >&2; exit 1; }
+    local prefixes=("${paths[@]/#/$root/}")
+    [[ ${#paths[@]} -gt 0 ]] || prefixes=("$root/")
+    grep -o '"file": "[^"]*"' "$commands" | sed 's/^"file": "//; s/"$//' | grep -F "${prefixes[@]/#/-e}" |
+        grep -v "^$(cd "$build" && pwd)/" | sort -u
+}
+
+loadSources()
+{
+    mapfile -t sources < <(ourSources)
+    [[ ${#sources[@]} -gt 0 ]] || { echo "static_checks.sh: no sources under ${paths[*]}" >&2; exit 1; }
+}
+
+case "$check" in
+clang-tidy)
+    need clang-tidy-14
+    loadSources
+    logs="$(mktemp -d)"
+    trap 'rm -rf "$logs"' EXIT
+    # Two jobs, each file's report in a file of its own, so that their lines never mix.
+    printf '%s\n' "${sources[@]}" | nl -w1 -s' ' |
+        xargs -P2 -L1 sh -c 'clang-tidy-14 -p "$0" --quiet "$3" >"$1/$2.log" 2>&1 || : >"$1/$2.failed"' \
+            "$build" "$logs"
+    failed=0
+    for ((i = 1; i <= ${#sources[@]}; ++i)); do
+        if [[ -f "$logs/$i.failed" ]]; then
+            failed=$((failed + 1))
+            grep -v ' warnings\? \(generated\|treated as errors\)\.$' "$logs/$i.log" | sed "s|$root/||g"
+        fi
+    done
+    echo "clang-tidy: ${#sources[@]} files, $failed with findings"
+    [[ $failed -eq 0 ]]
+    ;;
+cppcheck)
+    need cppcheck
+    loadSources
+    # Qt's headers stay out (--library=qt describes them), so its platform macros are set here for
+    # the platform we build on; our own headers are followed from the sources.
+    cppcheck --quiet --language=c++ --std=c++20 --library=qt -DQ_OS_UNIX -DQ_OS_LINUX \
+        --enable=warning,performance,portability,style --inline-suppr --error-exitcode=1 -j2 \
+        -I "$root" -I "$build/tavoline_core_autogen/include" \
+        --template='{file}:{line}:{column}: {severity}: {message} [{id}]' "${sources[@]#"$root/"}"
+    echo "cppcheck: ${#sources[@]} files, no findings"
+    ;;
+clang-format)
+    need clang-format-14
+    need git
+    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+    clang-format-14 --dry-run -Werror "${files[@]}"
+    echo "clang-format: ${#files[@]} files formatted as .clang-format says"
+    ;;
+*)
+    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR [PATH...]]" >&2
+    exit 2
+    ;;
+esac
