@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <numeric>
+
 namespace {
 
 // A blank panel shows a lowered bevel one pixel wide, which the first clearing paints over.
@@ -66,10 +68,8 @@ DrawingPanel::Batch::~Batch()
     if (m_panel.m_pending.size() == 1) {
         m_panel.update(m_panel.m_pending.front());
     } else {
-        QRegion changed;
-        for (const QRect &area : m_panel.m_pending)
-            changed += area;
-        m_panel.update(changed);
+        m_panel.update(std::accumulate(m_panel.m_pending.cbegin(), m_panel.m_pending.cend(), QRegion(),
+                                       [](QRegion changed, const QRect &area) { return changed += area; }));
     }
     m_panel.m_pending.clear();
 }

@@ -964,13 +964,16 @@ void TestRunControl::screenShowsEveryStepAsDrawn()
         QCoreApplication::processEvents();
         const QImage screen =
             window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        for (TSortieralgorithmus *sorter : sorters)
-            if (sorter->Panel->x() < window->width() &&
-                screen.copy(sorter->Panel->geometry()) != sorter->Panel->picture())
-                return QStringLiteral("the panel at y = %1 differs after step %2")
-                    .arg(sorter->Panel->y())
-                    .arg(step);
-        return {};
+        const auto differs =
+            std::find_if(sorters.cbegin(), sorters.cend(), [&](const TSortieralgorithmus *sorter) {
+                return sorter->Panel->x() < window->width() &&
+                       screen.copy(sorter->Panel->geometry()) != sorter->Panel->picture();
+            });
+        if (differs == sorters.cend())
+            return {};
+        return QStringLiteral("the panel at y = %1 differs after step %2")
+            .arg((*differs)->Panel->y())
+            .arg(step);
     };
     QCOMPARE(mismatch(0), QString());
     const int steps = count * (count + 1) / 2 + 1; // the longest sort, Bubblesort's, and a finished step
