@@ -45,7 +45,7 @@ struct ModeRun {
 
 // Resident memory may grow by this much over a mode's run after its first sample; a leak of a few
 // bytes per step over a million steps, or of one picture per run, goes far beyond it.
-constexpr std::int64_t ResidentGrowthBound = 1024 * 1024;
+constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
 
 [[noreturn]] void fail(const std::string &why)
 {
