@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
+// A thousand presses of "Start / Neu" through the real window, across every mode, leave nothing
+// behind: the live heap, the resident memory and what the window holds stay as they were after
+// the warm-up. In the sanitizer build LeakSanitizer checks at exit that nothing was lost either.
+#include "app/main_window.h"
+#include "memory_use.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace test;
+
+namespace {
+
+// Every item of ComboBox1, the separator line (3) among them, and none selected (Mode 0); item 0,
+// selected at start, comes last so that the first choice is a change.
+constexpr int ComboChoices[] = {1, 2, 3, 4, 5, 6, -1, 0};
+constexpr int ModeCount = static_cast<int>(std::size(ComboChoices));
+constexpr int PressesPerMode = 5;
+constexpr int PressesPerCycle = ModeCount * PressesPerMode;
+// Five whole cycles fill Qt's caches (fonts, glyphs, the combo box's list) and give every panel
+// the sizes it takes; the measured part then runs whole cycles, so both samples are taken at the
+// same point of a cycle.
+constexpr int WarmUpPresses = 5 * PressesPerCycle;
+constexpr int AllPresses = 1000;
+static_assert(AllPresses % PressesPerCycle == 0);
+
+// Measured, the live heap moves by at most a few hundred bytes between the two samples (Qt's
+// events and timers come and go); a leak of one 100-byte block per press over the 800 measured
+// presses would add 80,000 bytes.
+constexpr std::int64_t HeapGrowthBound = 4096;
+// Resident memory moves by whole pages and holds what the allocator keeps for reuse; measured, it
+// does not move at all after the warm-up, and this bound still catches a leak of 1.3 KB per press
+// or a leaked picture (710 x 360 x 4 bytes) in any one press. Under AddressSanitizer it says
+// nothing about our code: freed blocks wait in a quarantine of up to 256 MB and the sanitizer
+// keeps every new allocation stack, so there the exact heap count stands alone.
+constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
+
+struct Holdings {
+    std::int64_t heap = 0;
+    std::int64_t resident = 0;
+    int objectsUnderWindow = 0;
+    int widgets = 0;
+    qsizetype pictureBytes = 0;
+};
+
+} // namespace
+
+class TestMemory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void thousandStartsLeaveMemoryFlat();
+
+private:
+    // Presses "Start / Neu" until `until` presses in all, changing the mode every PressesPerMode
+    // presses (a change presses it once itself), with one "Einzelschritt" after each press.
+    void pressStartInEveryMode(int until);
+    Holdings holdings() const;
+
+    std::unique_ptr<TForm1> window;
+    int presses = 0;
+    int choice = 0;
+};
+
+void TestMemory::initTestCase()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    // Blocks in glibc's per-thread cache count as in use, which makes the live heap wander by
+    // kilobytes; without the cache it is exact.
+    QVERIFY2(qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0"),
+             "run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 (ctest sets it)");
+#endif
+}
+
+void TestMemory::init()
+{
+    setTickSource({});
+    window = std::make_unique<TForm1>();
+    connect(window->Button1, &QPushButton::clicked, this, [this] { ++presses; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(!window->Timer2->isActive());
+    // The statistics text is rewritten at every step.
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    QVERIFY(window->CheckBox1->isChecked());
+    presses = 0;
+    choice = 0;
+}
+
+void TestMemory::cleanup()
+{
+    window.reset();
+}
+
+void TestMemory::pressStartInEveryMode(int until)
+{
+    while (presses < until) {
+        if (presses % PressesPerMode == 0) {
+            const int item = ComboChoices[choice++ % ModeCount];
+            const int pressesBefore = presses;
+            window->ComboBox1->setCurrentIndex(item);
+            QCOMPARE(Mode, item + 1);
+            QCOMPARE(presses, pressesBefore + 1);
+        } else {
+            QTest::mouseClick(window->Button1, Qt::LeftButton);
+        }
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+    }
+}
+
+Holdings TestMemory::holdings() const
+{
+    Holdings now;
+    now.heap = liveHeapBytes();
+    now.resident = residentBytes();
+    now.objectsUnderWindow = static_cast<int>(window->findChildren<QObject *>().size());
+    now.widgets = static_cast<int>(QApplication::allWidgets().size());
+    for (const TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
+                                              static_cast<TSortieralgorithmus *>(Bubblesort.get()),
+                                              static_cast<TSortieralgorithmus *>(Quicksort.get())})
+        now.pictureBytes += sorter->Panel->picture().sizeInBytes();
+    return now;
+}
+
+void TestMemory::thousandStartsLeaveMemoryFlat()
+{
+    pressStartInEveryMode(WarmUpPresses);
+    QVERIFY(!QTest::currentTestFailed());
+    const Holdings warm = holdings();
+    pressStartInEveryMode(AllPresses);
+    QVERIFY(!QTest::currentTestFailed());
+    const Holdings end = holdings();
+    qInfo("%d presses; after %d: heap %lld B, resident %lld B; at the end: heap %lld B (%+lld), "
+          "resident %lld B (%+lld); %d objects under the window, %d widgets, pictures %lld B",
+          presses, WarmUpPresses, static_cast<long long>(warm.heap), static_cast<long long>(warm.resident),
+          static_cast<long long>(end.heap), static_cast<long long>(end.heap - warm.heap),
+          static_cast<long long>(end.resident), static_cast<long long>(end.resident - warm.resident),
+          end.objectsUnderWindow, end.widgets, static_cast<long long>(end.pictureBytes));
+
+    QCOMPARE(presses, AllPresses);
+    QCOMPARE(end.objectsUnderWindow, warm.objectsUnderWindow);
+    QCOMPARE(end.widgets, warm.widgets);
+    QCOMPARE(end.pictureBytes, warm.pictureBytes);
+    // Three panels' pictures at the most: no picture outgrows its panel.
+    QVERIFY(end.pictureBytes <= qsizetype{3} * PanelWidth * PanelHeight * 4);
+    QVERIFY(Queue);
+    QCOMPARE(Queue->capacity(), 500);
+    QVERIFY(Queue->Count <= MaxItemCount);
+    QVERIFY2(end.heap - warm.heap <= HeapGrowthBound,
+             qPrintable(QStringLiteral("the live heap grew by %1 bytes").arg(end.heap - warm.heap)));
+    QVERIFY(warm.resident > 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(
+        end.resident - warm.resident <= ResidentGrowthBound,
+        qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(end.resident - warm.resident)));
+#endif
+}
+
+QTEST_MAIN(TestMemory)
+#include "tst_memory.moc"
