@@ -927,7 +927,7 @@ void TestRunControl::platformQueuedKeysNestOneLevel()
     const std::uintptr_t stackUsed = top - deepest;
     qInfo("stack below the test for %d queued keys: %zu bytes", keys, std::size_t(stackUsed));
     QVERIFY(stackUsed > 0);
-    QVERIFY2(stackUsed < 256 * 1024, "the runs nested deeper than one fill inside another");
+    QVERIFY2(stackUsed < std::uintptr_t{256} * 1024, "the runs nested deeper than one fill inside another");
     QCOMPARE(Mode, 1); // Down then Up, as often: back at "Minsort"
     QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 360));
     QCOMPARE(Bubblesort->Panel->x(), 15000);

@@ -298,10 +298,14 @@ void TestSortingPanel::pixelRowsTouchExactlyTheirRectangle()
         return QString();
     };
 
+    const auto firstPixel = [](const QImage &image, QPoint at) {
+        return image.bytesPerLine() * at.y() + qsizetype(sizeof(QRgb)) * at.x();
+    };
+
     QImage filled(width + 8, 9, QImage::Format_RGB32);
     filled.fill(Qt::white);
-    pixel_rows::fill(filled.bits() + area.y() * filled.bytesPerLine() + area.x() * 4, filled.bytesPerLine(),
-                     width, area.height(), qRgb(255, 0, 0));
+    pixel_rows::fill(filled.bits() + firstPixel(filled, area.topLeft()), filled.bytesPerLine(), width,
+                     area.height(), qRgb(255, 0, 0));
     QCOMPARE(expect(
                  filled, [](int, int) { return QRgb(0xff0000); }, 0xffffff),
              QString());
@@ -313,9 +317,8 @@ void TestSortingPanel::pixelRowsTouchExactlyTheirRectangle()
     QImage to(width + 8, 9, QImage::Format_RGB32);
     to.fill(Qt::blue);
     const QPoint source(1, 3);
-    pixel_rows::copy(to.bits() + area.y() * to.bytesPerLine() + area.x() * 4, to.bytesPerLine(),
-                     from.constBits() + source.y() * from.bytesPerLine() + source.x() * 4,
-                     from.bytesPerLine(), width, area.height());
+    pixel_rows::copy(to.bits() + firstPixel(to, area.topLeft()), to.bytesPerLine(),
+                     from.constBits() + firstPixel(from, source), from.bytesPerLine(), width, area.height());
     const QPoint shift = source - area.topLeft();
     QCOMPARE(
         expect(
