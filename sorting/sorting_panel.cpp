@@ -41,16 +41,17 @@ void TSortieralgorithmus::Fill(std::int32_t Bound)
         --fillsUnderWay;
     }
     // A press handled just now started a newer run that has filled this panel already, for its
-    // own mode and bound; this older fill would overwrite it.
-    if (m_lastFill != thisFill)
-        return;
+    // own mode and bound, and its values stay. Steps handled after that press may have coloured
+    // them, while this Init goes on to reset the fields the colours stand for: they are drawn black.
+    const bool newerRunFilled = m_lastFill != thisFill;
     Baseline = Panel->height();
     Canvas &canvas = Panel->canvas();
     canvas.rectangle(-10, -10, Panel->width() + 10, Panel->height() + 10);
     canvas.setPenWidth(BarWidth);
     canvas.setPenColor(Qt::black);
     for (std::int32_t i = 1; i <= ItemCount; ++i) {
-        Values[i] = fillValue(i, Bound);
+        if (!newerRunFilled)
+            Values[i] = fillValue(i, Bound);
         DrawBar(i, Qt::black);
     }
 }
