@@ -11,7 +11,8 @@
 //   1 steps: b + 1 of them for b < 128, else (b - 127) * 64;
 //   2 "Start / Neu" with events waiting: a run, a count (1 + b mod 8) and that many events, each a
 //     step or, for b mod 8 = 7, a start of its own with a run; they run inside Init's fill;
-//   3 steps until the run has ended, then b mod 8 more.
+//   3 steps until the run has ended, then b mod 8 more (nothing before the first start).
+//   Commands stop once the input has made 12000 steps.
 //   A run: its size (1 + b mod 100); its layout (bit 0: the 170-px panel of a comparison, RandomRange
 //   150, else 360 px and 340; bit 1: the lower panel; bit 2: the fill's own random values from a
 //   4-byte tick count, else one byte per value, 10 + b * (RandomRange - 1) / 255).
