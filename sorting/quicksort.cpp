@@ -103,11 +103,14 @@ void TQuicksort::DrawRangeMarkers(std::int32_t left, std::int32_t right, const Q
     canvas.setPenWidth(BarWidth);
 }
 
+// Only the one range of a run of a single value leaves the left index past the range's end, where
+// no bar of the run stands.
 void TQuicksort::moveLeftIndexTo(std::int32_t position)
 {
     DrawBar(LeftIndex, Qt::black);
     LeftIndex = position;
-    DrawBar(LeftIndex, Qt::red);
+    if (LeftIndex <= RangeRight)
+        DrawBar(LeftIndex, Qt::red);
 }
 
 void TQuicksort::moveRightIndexTo(std::int32_t position)

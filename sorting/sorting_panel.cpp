@@ -41,9 +41,9 @@ void TSortieralgorithmus::Fill(std::int32_t Bound)
         --fillsUnderWay;
     }
     // A press handled just now started a newer run that has filled this panel already, for its
-    // own mode and bound; this older fill would overwrite it.
-    if (m_lastFill != thisFill)
-        return;
+    // own mode and bound, and its values stay. Steps handled after that press may have coloured
+    // them, while this Init goes on to reset the fields the colours stand for: they are drawn black.
+    const bool newerRunFilled = m_lastFill != thisFill;
     Baseline = Panel->height();
     const DrawingPanel::Batch batch(*Panel);
     Canvas &canvas = Panel->canvas();
@@ -51,7 +51,8 @@ void TSortieralgorithmus::Fill(std::int32_t Bound)
     canvas.setPenWidth(BarWidth);
     canvas.setPenColor(Qt::black);
     for (std::int32_t i = 1; i <= ItemCount; ++i) {
-        Values[i] = fillValue(i, Bound);
+        if (!newerRunFilled)
+            Values[i] = fillValue(i, Bound);
         DrawBar(i, Qt::black);
     }
 }

@@ -44,26 +44,36 @@ inline bool onlyTheFiveColours(const QImage &image)
     return coloursIn(image).subtract(allowed).isEmpty();
 }
 
-// Checks the picture column by column against bars 1..count of the given colours (white above
-// each bar, the bar's colour from Baseline - value up to Baseline - 1) and plain white elsewhere.
+// Checks the picture against bars 1..count of the given colours (white above each bar, the bar's
+// colour from Baseline - value up to Baseline - 1) and plain white elsewhere, a row at a time.
 // Returns an empty string when the picture matches, else the first mismatch.
 inline QString barMismatch(const TSortieralgorithmus &sorter, int count, const QVector<QColor> &colours)
 {
     const QImage &picture = sorter.Panel->picture();
     if (picture.size() != sorter.Panel->size())
         return QStringLiteral("the picture is not the panel's size");
+    // Each column's bar colour and the rows it covers, top .. Baseline - 1; none where top is the height.
+    QVector<QRgb> barColour(picture.width(), White.rgb());
+    QVector<int> top(picture.width(), picture.height());
     for (int x = 0; x < picture.width(); ++x) {
         const int bar = (x + 2) / 7;
-        const bool inBar = bar >= 1 && bar <= count && x >= 7 * bar - 2 && x <= 7 * bar + 2;
-        const int top = inBar ? sorter.Baseline - sorter.Values[bar] : picture.height();
-        const QColor barColour = inBar ? colours.value(bar - 1, Black) : White;
-        for (int y = 0; y < picture.height(); ++y) {
-            const QColor expected = (inBar && y >= top && y < sorter.Baseline) ? barColour : White;
-            if (picture.pixelColor(x, y) != expected)
+        if (bar >= 1 && bar <= count && x >= 7 * bar - 2 && x <= 7 * bar + 2) {
+            top[x] = sorter.Baseline - sorter.Values[bar];
+            barColour[x] = colours.value(bar - 1, Black).rgb();
+        }
+    }
+    const QRgb white = White.rgb();
+    const QRgb *colourOf = barColour.constData();
+    const int *topOf = top.constData();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb expected = (y >= topOf[x] && y < sorter.Baseline) ? colourOf[x] : white;
+            if ((line[x] | 0xff000000u) != expected)
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
                     .arg(x)
                     .arg(y)
-                    .arg(picture.pixelColor(x, y).name(), expected.name());
+                    .arg(picture.pixelColor(x, y).name(), QColor(expected).name());
         }
     }
     return {};

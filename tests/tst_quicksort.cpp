@@ -347,6 +347,9 @@ void TestQuicksort::sortsIntoAscendingOrder_data()
         organPipe << 10 + 3 * std::min(i, 99 - i);
     }
     QList<int> descending(ascending.crbegin(), ascending.crend());
+    // The size control offers 10..100, but a run of one or two values must also stay inside itself.
+    QTest::newRow("1 value") << QList<int>{} << 1;
+    QTest::newRow("2 random") << QList<int>{} << 2;
     QTest::newRow("10 random") << QList<int>{} << 10;
     QTest::newRow("100 random") << QList<int>{} << 100;
     QTest::newRow("100 ascending") << ascending << 100;
@@ -367,6 +370,7 @@ void TestQuicksort::sortsIntoAscendingOrder()
     QList<int> expected = valuesOf(*sorter);
     std::sort(expected.begin(), expected.end());
 
+    Recorder recorder(*sorter);
     int mostQueued = 0;
     bool oddQueue = false;
     QString outside;
@@ -393,6 +397,8 @@ void TestQuicksort::sortsIntoAscendingOrder()
     QVERIFY(!oddQueue);
     QCOMPARE(outside, QString());
     QVERIFY(onlyTheFiveColours(sorter->Panel->picture()));
+    for (const Stroke &stroke : std::as_const(recorder.strokes))
+        QVERIFY2(stroke.bar <= count, qPrintable(QStringLiteral("bar %1 drawn").arg(stroke.bar)));
 }
 
 void TestQuicksort::newInitMidSortDiscardsTheOldQueue()

@@ -42,6 +42,7 @@ private slots:
     void eraseLeavesNeighboursAndRedrawMatchesFreshFill();
     void fillWipesEarlierDrawings();
     void pendingEventsRunInsideFillBeforeClearing();
+    void newerRunStartedInsideFillKeepsItsValuesInBlack();
     void repaintShowsTheKeptPicture();
     void verticalLinesMatchStrokedLines_data();
     void verticalLinesMatchStrokedLines();
@@ -215,6 +216,27 @@ void TestSortingPanel::pendingEventsRunInsideFillBeforeClearing()
     sorter->Fill(340);
     QCOMPARE(ranDuringFill, 1);
     QCOMPARE(barMismatch(*sorter, 10, allBars(10, Black)), QString());
+}
+
+// A waiting "Start / Neu" runs inside the fill and fills the panel anew, for its own size and bound;
+// a waiting step after it colours a bar of that run. The older fill keeps the newer values, and since
+// its Init then resets the fields that the colours stood for, it draws them all black again.
+void TestSortingPanel::newerRunStartedInsideFillKeepsItsValuesInBlack()
+{
+    ItemCount = 10;
+    QList<int> newer;
+    QMetaObject::invokeMethod(
+        sorter->Panel.data(),
+        [&] {
+            ItemCount = 20;
+            sorter->Fill(150);
+            newer = valuesOf(*sorter);
+            sorter->DrawBar(3, Red);
+        },
+        Qt::QueuedConnection);
+    sorter->Fill(340);
+    QCOMPARE(valuesOf(*sorter), newer);
+    QCOMPARE(barMismatch(*sorter, 20, allBars(20, Black)), QString());
 }
 
 void TestSortingPanel::repaintShowsTheKeptPicture()
