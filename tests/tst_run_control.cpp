@@ -991,14 +991,14 @@ void TestRunControl::typedKeysArriveWholeAroundARun_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("runs");
     // Each reaches an item's exact text before its last key, and that run's fill handles the rest;
-    // a fill overtaken by a newer run inside it draws nothing.
+    // a fill overtaken by a newer run inside it draws that run's values again, all black.
     QTest::newRow("item text, typed on") << "Minsort und mehr"
                                          << "Minsort und mehr" << 0 << QStringList{"Minsort"};
     QTest::newRow("item text, corrected") << "Quicksortx\b"
-                                          << "Quicksort" << 3 << QStringList{"Quicksort"};
+                                          << "Quicksort" << 3 << QStringList{"Quicksort", "Quicksort"};
     QTest::newRow("one item, then another")
         << "Minsort\b\b\b\b\b\b\bVergleich: Minsort und Quicksort"
-        << "Vergleich: Minsort und Quicksort" << 6 << QStringList{"Quicksort", "Minsort"};
+        << "Vergleich: Minsort und Quicksort" << 6 << QStringList{"Quicksort", "Minsort", "Minsort"};
 }
 
 // Keys typed faster than a run starts wait in the platform's queue, as they do under X11, and the
