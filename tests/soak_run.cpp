@@ -186,7 +186,7 @@ void Soak::run(const ModeRun &mode)
     const std::int64_t highest = *std::max_element(m_resident.begin(), m_resident.end());
     std::printf("mode %d: %lld steps, %lld of %lld visualiser steps real, %lld runs finished, %.1f s, "
                 "resident KiB first %lld max %lld last %lld (%zu samples)\n",
-                mode.mode, step, realSteps, visualiserSteps, runsFinished, clock.elapsed() / 1000.0,
+                mode.mode, step, realSteps, visualiserSteps, runsFinished, double(clock.elapsed()) / 1000.0,
                 static_cast<long long>(first / 1024), static_cast<long long>(highest / 1024),
                 static_cast<long long>(m_resident.back() / 1024), m_resident.size());
     std::fflush(stdout);
