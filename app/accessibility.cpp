@@ -20,25 +20,22 @@ struct Run {
     Progress progress = Progress::NotStarted;
 };
 
-// The end states are those in which each Step does nothing but report the end. A Minsort that
-// ran with more values than the setting now holds has finished as well.
+Progress progressOf(bool started, bool finished)
+{
+    return !started ? Progress::NotStarted : finished ? Progress::Finished : Progress::Sorting;
+}
+
 std::optional<Run> runOn(const QWidget *panel)
 {
     if (Minsort && panel == Minsort->Panel)
         return Run{QStringLiteral("Minsort"), Minsort->Comparisons,
-                   Minsort->Place < 1            ? Progress::NotStarted
-                   : Minsort->Place >= ItemCount ? Progress::Finished
-                                                 : Progress::Sorting};
+                   progressOf(Minsort->Place >= 1, Minsort->Finished())};
     if (Bubblesort && panel == Bubblesort->Panel)
         return Run{QStringLiteral("Bubblesort"), Bubblesort->Comparisons,
-                   Bubblesort->Limit < 1    ? Progress::NotStarted
-                   : Bubblesort->Limit == 1 ? Progress::Finished
-                                            : Progress::Sorting};
+                   progressOf(Bubblesort->Limit >= 1, Bubblesort->Finished())};
     if (Quicksort && panel == Quicksort->Panel)
         return Run{QStringLiteral("Quicksort"), Quicksort->Comparisons,
-                   !Queue                                     ? Progress::NotStarted
-                   : Quicksort->NeedRange && Queue->IsEmpty() ? Progress::Finished
-                                                              : Progress::Sorting};
+                   progressOf(Queue != nullptr, Quicksort->Finished())};
     return std::nullopt;
 }
 

@@ -13,6 +13,8 @@ public:
 
     void Init();
     void Step();
+    // From here on each Step only redraws bar 1.
+    bool Finished() const { return Limit == 1; }
 
 private:
     void Swap(std::int32_t a, std::int32_t b);

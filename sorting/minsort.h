@@ -14,6 +14,9 @@ public:
 
     void Init();
     void Step();
+    // From here on each Step only reports the end; a run of more values than the setting now holds
+    // has ended as well.
+    bool Finished() const { return Place >= 1 && Place >= ItemCount; }
 
 private:
     void Swap(std::int32_t a, std::int32_t b);

@@ -26,6 +26,8 @@ public:
 
     void Init();
     void Step();
+    // From here on each Step only counts and reports the end.
+    bool Finished() const { return Queue && NeedRange && Queue->IsEmpty(); }
 
 private:
     void Swap(std::int32_t a, std::int32_t b);
