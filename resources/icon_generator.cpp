@@ -24,7 +24,7 @@
 
 namespace {
 
-// The picture is laid out on this grid and stretched to other sizes but the smallest (pixelChart).
+// The picture is laid out on this grid and stretched to other sizes but the small ones (pixelChart).
 constexpr int GridWidth = 74;
 constexpr int GridHeight = 76;
 constexpr int Frame = 2;
@@ -66,38 +66,98 @@ QList<Shape> barChart()
     return shapes;
 }
 
-// Scaled down to 16 or 22 pixels the chart's 4-pixel bars smear into grey, so these sizes have
-// fewer bars of their own, two pixels wide with one-pixel gaps and green lines, on whole pixels:
-// a one-pixel frame, and a row of ground below the bars and above the tallest one.
+// Scaled down to 48 pixels or fewer the chart's bars get fractional edges that smear into grey, so
+// these sizes have bars of their own on whole pixels: fewer of them at 16 to 32 pixels, two pixels
+// wide, three at 48, each with a one-pixel gap; one-pixel green lines; a one-pixel frame; and a row
+// of ground below the bars and above the tallest one.
 struct PixelBar {
     int left;
     int height; // 0 for a green line over the full height
     QColor colour;
 };
 
-QList<PixelBar> pixelChart(int side)
+struct PixelChart {
+    int barWidth = 2;
+    QList<PixelBar> bars;
+};
+
+PixelChart pixelChart(int side)
 {
-    if (side == 16)
-        return {{2, 6, Qt::black}, {4, 0, Qt::green}, {5, 11, Qt::black},
-                {8, 4, Qt::red},   {11, 8, Qt::blue}, {13, 0, Qt::green}};
-    if (side == 22)
-        return {{2, 8, Qt::black}, {5, 15, Qt::black}, {7, 0, Qt::green},   {8, 5, Qt::black},
-                {11, 11, Qt::red}, {14, 17, Qt::blue}, {17, 13, Qt::black}, {19, 0, Qt::green}};
-    return {};
+    switch (side) {
+    case 16:
+        return {2,
+                {{2, 6, Qt::black},
+                 {4, 0, Qt::green},
+                 {5, 11, Qt::black},
+                 {8, 4, Qt::red},
+                 {11, 8, Qt::blue},
+                 {13, 0, Qt::green}}};
+    case 22:
+        return {2,
+                {{2, 8, Qt::black},
+                 {5, 15, Qt::black},
+                 {7, 0, Qt::green},
+                 {8, 5, Qt::black},
+                 {11, 11, Qt::red},
+                 {14, 17, Qt::blue},
+                 {17, 13, Qt::black},
+                 {19, 0, Qt::green}}};
+    case 24:
+        return {2,
+                {{2, 9, Qt::black},
+                 {5, 16, Qt::black},
+                 {7, 0, Qt::green},
+                 {8, 6, Qt::black},
+                 {11, 12, Qt::red},
+                 {14, 18, Qt::blue},
+                 {17, 14, Qt::black},
+                 {19, 0, Qt::green},
+                 {20, 10, Qt::black}}};
+    case 32:
+        return {2,
+                {{3, 12, Qt::black},
+                 {6, 21, Qt::black},
+                 {8, 0, Qt::green},
+                 {9, 8, Qt::black},
+                 {12, 26, Qt::black},
+                 {15, 15, Qt::red},
+                 {18, 24, Qt::blue},
+                 {21, 6, Qt::black},
+                 {23, 0, Qt::green},
+                 {24, 18, Qt::black},
+                 {27, 27, Qt::black}}};
+    case 48:
+        return {3,
+                {{2, 18, Qt::black},
+                 {6, 32, Qt::black},
+                 {9, 0, Qt::green},
+                 {10, 11, Qt::black},
+                 {14, 39, Qt::black},
+                 {18, 23, Qt::black},
+                 {22, 14, Qt::red},
+                 {26, 36, Qt::blue},
+                 {30, 9, Qt::black},
+                 {34, 28, Qt::black},
+                 {37, 0, Qt::green},
+                 {38, 42, Qt::black},
+                 {42, 20, Qt::black}}};
+    default:
+        return {};
+    }
 }
 
-QImage renderOnPixels(int side, const QList<PixelBar> &bars)
+QImage renderOnPixels(int side, const PixelChart &chart)
 {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(DarkGrey);
     QPainter painter(&image);
     painter.fillRect(1, 1, side - 2, side - 2, LightGrey);
     const int foot = side - 3;
-    for (const PixelBar &bar : bars) {
+    for (const PixelBar &bar : chart.bars) {
         if (bar.height == 0)
             painter.fillRect(bar.left, 1, 1, side - 2, bar.colour);
         else
-            painter.fillRect(bar.left, foot - bar.height + 1, 2, bar.height, bar.colour);
+            painter.fillRect(bar.left, foot - bar.height + 1, chart.barWidth, bar.height, bar.colour);
     }
     painter.end();
     return image.convertToFormat(QImage::Format_RGB888);
@@ -200,9 +260,9 @@ int main(int argc, char *argv[])
             return EXIT_FAILURE;
         }
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(side);
-        const QList<PixelBar> pixelBars = pixelChart(side);
+        const PixelChart chart = pixelChart(side);
         written = output.mkpath(folder) &&
-                  save(pixelBars.isEmpty() ? render(QSize(side, side)) : renderOnPixels(side, pixelBars),
+                  save(chart.bars.isEmpty() ? render(QSize(side, side)) : renderOnPixels(side, chart),
                        output.filePath(folder + QStringLiteral("/%1.png").arg(themeIconName)));
     }
     const QString scalable = QStringLiteral("hicolor/scalable/apps");

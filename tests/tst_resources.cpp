@@ -128,6 +128,9 @@ void TestResources::iconHoldsTheWholeMotif_data()
     // The small theme sizes are drawn on whole pixels, with fewer bars: no colour may smear.
     QTest::newRow("theme, 16 x 16") << themeIcon(16) << 1 << 2;
     QTest::newRow("theme, 22 x 22") << themeIcon(22) << 1 << 4;
+    QTest::newRow("theme, 24 x 24") << themeIcon(24) << 1 << 4;
+    QTest::newRow("theme, 32 x 32") << themeIcon(32) << 1 << 5;
+    QTest::newRow("theme, 48 x 48") << themeIcon(48) << 1 << 5;
 }
 
 // Reads the motif column by column, independently of where exactly each piece stands.
