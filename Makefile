@@ -1,22 +1,22 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The two commands: `make run` builds and starts the program, `make test` builds and runs every test.
-.PHONY: run test deps build
+.PHONY: run test build
 
-deps:
-	@tools/install-deps.sh
-
-build: deps
+build:
+	@tools/install-deps.sh run
 	cmake --preset default
 	cmake --build --preset default
 
 # Only the program, without the tests and benchmarks, so that the first start from a fresh clone is quick.
-run: deps
+run:
+	@tools/install-deps.sh run
 	cmake --preset default
 	cmake --build --preset program
 	@tools/run.sh build/default/tavoline
 
-test: deps
+test:
+	@tools/install-deps.sh test
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize

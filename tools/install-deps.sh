@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-# Installs the Debian packages listed in tools/debian-packages.txt that are not installed yet.
+# Installs what tools/debian-packages.txt lists and this machine lacks. Usage: install-deps.sh run|test
+# (run: building and starting the program; test: that and every test).
 set -euo pipefail
+case "${1:-}" in
+run) sections=(run) ;;
+test) sections=(run test) ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 list="$(dirname "$0")/debian-packages.txt"
 missing=()
-while read -r package; do
-    [[ -z "$package" || "$package" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+section=
+while read -r line; do
+    [[ -z "$line" || "$line" == \#* ]] && continue
+    if [[ "$line" =~ ^\[(.*)\]$ ]]; then
+        section=${BASH_REMATCH[1]}
+        continue
+    fi
+    [[ " ${sections[*]} " == *" $section "* ]] || continue
+    dpkg-query -W -f='${Status}' "$line" 2>/dev/null | grep -q "install ok installed" || missing+=("$line")
 done < "$list"
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
