@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(realpath "$(dirname "$0")/..")
 program=$(realpath "${1:-$root/build/default/tavoline}")
 output="$root/docs/screenshot.png"
-[[ -x "$program" ]] || { echo "no program at $program; build it first: make build" >&2; exit 1; }
+[[ -x "$program" ]] || { echo "no program at $program; build it first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 source "$root/tests/xvfb_session.sh"
 in_xvfb "$program"
 
