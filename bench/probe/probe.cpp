@@ -72,11 +72,10 @@ private:
     std::function<void()> m_done;
 };
 
-int fail(const char *why)
+void fail(const char *why)
 {
     std::fprintf(stderr, "tavoline_probe: %s\n", why);
     QCoreApplication::exit(1);
-    return 1;
 }
 
 } // namespace
@@ -133,12 +132,16 @@ int main(int argc, char **argv)
         filled = std::make_unique<NextPaint>(panels, [&] {
             std::printf("startup_ms %.1f\n", 1000 * (secondsSinceEpoch() - launched));
             const int index = window.ComboBox1->findText(mode);
-            if (index < 0)
-                return void(fail("no such mode"));
+            if (index < 0) {
+                fail("no such mode");
+                return;
+            }
             window.ComboBox1->setCurrentIndex(index);
             window.TrackBar1->setValue(window.TrackBar1->minimum());
-            if (window.Timer1->interval() != 10)
-                return void(fail("the fastest speed is not 10 ms"));
+            if (window.Timer1->interval() != 10) {
+                fail("the fastest speed is not 10 ms");
+                return;
+            }
             window.Button3->click();
         });
     });
