@@ -2,12 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // What a fill and a step cost, the step's repaint included, and how often the two fills of a
 // comparison, made back to back as "Start / Neu" makes them, read different tick counts and so
-// start from different data. With --regions it instead runs whole sorts as measured regions for
-// tools/callgrind.sh.
-// It also gives what telling screen readers about a step adds.
+// start from different data. It also gives what telling screen readers about a step adds.
 #include "app/accessibility.h"
 #include "app/main_window.h"
-#include "bench/regions.h"
 #include "bench/step_driver.h"
 
 #include <QAccessible>
@@ -17,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
 
 namespace {
 
@@ -83,35 +79,6 @@ void registerSteps()
             ->Unit(benchmark::kMicrosecond);
 }
 
-// Whole sorts, run by run until at least this many steps were counted, the restarts not counted.
-constexpr std::int64_t RegionSteps = 1000;
-
-int measureRegions()
-{
-    for (const bench::Algorithm algorithm :
-         {bench::Algorithm::Minsort, bench::Algorithm::Bubblesort, bench::Algorithm::Quicksort})
-        for (const int itemCount : {10, 100}) {
-            bench::StepDriver driver(*window, algorithm, itemCount);
-            if (const std::string problem = driver.checkOnePaintPerDrawingStep(); !problem.empty()) {
-                std::fprintf(stderr, "bench_sorting: %s\n", problem.c_str());
-                return 1;
-            }
-            const std::int64_t paintsBefore = driver.stepPaints();
-            std::int64_t stepsTaken = 0;
-            while (stepsTaken < RegionSteps) {
-                driver.restart();
-                for (; !driver.finished(); ++stepsTaken) {
-                    const bench::Counted counted;
-                    driver.step();
-                }
-            }
-            bench::closeRegion(std::string("step/") + bench::nameOf(algorithm) + "/" +
-                                   std::to_string(itemCount),
-                               stepsTaken, driver.stepPaints() - paintsBefore);
-        }
-    return 0;
-}
-
 // What telling assistive technology about the shown panels adds to each step while no screen
 // reader listens.
 // cppcheck-suppress constParameterCallback ; Google Benchmark passes its State non-const
@@ -137,14 +104,14 @@ BENCHMARK(stepDescription)->Name("step/description");
 
 int main(int argc, char **argv)
 {
-    bench::useOffscreenPlatformByDefault();
+    // Measured on its own, without a display unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     TForm1 shown;
     bench::showQuietly(shown);
     // cppcheck-suppress danglingLifetime ; every benchmark runs inside main, while shown lives
     window = &shown;
-    if (argc == 2 && std::strcmp(argv[1], "--regions") == 0)
-        return measureRegions();
     registerSteps();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -80,13 +80,13 @@ bool StepDriver::finished() const
 {
     switch (m_algorithm) {
     case Algorithm::Minsort:
-        return Minsort->Place == ItemCount;
+        return Minsort->Finished();
     case Algorithm::Bubblesort:
-        return Bubblesort->Limit == 1;
+        return Bubblesort->Finished();
     case Algorithm::Quicksort:
         break;
     }
-    return Quicksort->NeedRange && Queue->IsEmpty();
+    return Quicksort->Finished();
 }
 
 void StepDriver::restart()

@@ -3,7 +3,7 @@
 #pragma once
 
 // Drives one visualiser of the real, shown window step by step, the repaint of every step
-// included, for the benchmarks and the instruction counts.
+// included, for the benchmarks.
 
 #include "bench/paint_counter.h"
 

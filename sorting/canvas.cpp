@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "sorting/canvas.h"
 
-#include "sorting/pixel_rows.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -27,7 +25,7 @@ void Canvas::moveTo(int x, int y)
 
 // Bars and range markers are vertical lines at least 2 px wide. Such a flat-capped aliased line
 // covers exactly the columns x - width/2 .. x - width/2 + width - 1 and the rows from the upper end
-// down to the row above the lower one, so it is filled as that rectangle, without a painter.
+// down to the row above the lower one: that rectangle, filled, is the same pixels and cheaper.
 void Canvas::lineTo(int x, int y)
 {
     const QPoint from = m_position;
@@ -35,29 +33,18 @@ void Canvas::lineTo(int x, int y)
     m_position = to;
     record(DrawCall::Kind::Line, from, to);
     QImage &picture = m_picture();
-    if (from.x() == to.x() && m_penWidth >= 2 && picture.format() == QImage::Format_RGB32) {
+    QPainter painter(&picture);
+    if (from.x() == to.x() && m_penWidth >= 2) {
         const QRect area(from.x() - m_penWidth / 2, std::min(from.y(), to.y()), m_penWidth,
                          std::abs(to.y() - from.y()));
-        fill(picture, area & picture.rect());
+        painter.fillRect(area, m_penColor);
+        m_damaged(area & picture.rect());
         return;
     }
-    {
-        QPainter painter(&picture);
-        painter.setPen(solidPen(m_penColor, m_penWidth));
-        painter.drawLine(from, to);
-    }
+    painter.setPen(solidPen(m_penColor, m_penWidth));
+    painter.drawLine(from, to);
     const int reach = m_penWidth / 2 + 1;
     m_damaged(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
-}
-
-void Canvas::fill(QImage &picture, const QRect &area)
-{
-    if (area.isEmpty())
-        return;
-    const qsizetype stride = picture.bytesPerLine();
-    pixel_rows::fill(picture.bits() + area.top() * stride + area.left() * qsizetype(sizeof(QRgb)), stride,
-                     area.width(), area.height(), m_penColor.rgb());
-    m_damaged(area);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)

@@ -43,7 +43,6 @@ public:
 
 private:
     void record(DrawCall::Kind kind, QPoint from, QPoint to);
-    void fill(QImage &picture, const QRect &area);
 
     Picture m_picture;
     Damaged m_damaged;

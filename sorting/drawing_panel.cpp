@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "sorting/drawing_panel.h"
 
-#include "sorting/pixel_rows.h"
-
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -25,29 +22,6 @@ void paintBlank(QPainter &painter, QSize size, const QPalette &palette)
     painter.setPen(palette.color(QPalette::Light));
     painter.drawLine(edge.bottomLeft(), edge.bottomRight());
     painter.drawLine(edge.topRight(), edge.bottomRight());
-}
-
-// The image that a paint on this painter lands in, and where the widget's origin lies in it, when
-// the picture can be copied there by hand: the backing store of the usual raster platforms, at
-// one device pixel per pixel and in the picture's own pixel layout. Null otherwise.
-QImage *directTarget(QPainter &painter, QPoint &origin)
-{
-    QPaintEngine *engine = painter.paintEngine();
-    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto *image = static_cast<QImage *>(device);
-    // Opaque RGB32 pixels are valid premultiplied ARGB32 ones, so both take a plain copy.
-    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
-        image->devicePixelRatio() != 1.0 || !image->isDetached())
-        return nullptr;
-    const QTransform &transform = painter.deviceTransform();
-    if (transform.type() != QTransform::TxNone && transform.type() != QTransform::TxTranslate)
-        return nullptr;
-    origin = QPoint(int(transform.dx()), int(transform.dy()));
-    if (QPointF(origin) != QPointF(transform.dx(), transform.dy()))
-        return nullptr;
-    return image;
 }
 
 // Merging two changed areas into the rectangle around them copies a few more pixels, which the
@@ -131,22 +105,6 @@ void DrawingPanel::paintEvent(QPaintEvent *event)
     }
     // Only the changed rectangles, not the one that bounds them: a step's bars may lie far apart.
     const QImage &shown = pictureToDrawOn();
-    QPoint origin;
-    if (QImage *target = directTarget(painter, origin)) {
-        // The paint event's region is the clip the painter would keep to.
-        for (const QRect &area : event->region()) {
-            const QRect inside = area & shown.rect() & target->rect().translated(-origin);
-            if (inside.isEmpty())
-                continue;
-            const QPoint at = inside.topLeft() + origin;
-            pixel_rows::copy(
-                target->bits() + at.y() * target->bytesPerLine() + at.x() * qsizetype(sizeof(QRgb)),
-                target->bytesPerLine(),
-                shown.constBits() + inside.y() * shown.bytesPerLine() + inside.x() * qsizetype(sizeof(QRgb)),
-                shown.bytesPerLine(), inside.width(), inside.height());
-        }
-        return;
-    }
     for (const QRect &area : event->region())
         painter.drawImage(area, shown, area);
 }

@@ -20,7 +20,9 @@ public:
     const QImage &picture() const { return m_picture; }
 
     // While one lives, what is drawn asks for no repaint; at its end the panel asks once for all
-    // that changed. A step draws a few bars, and each request costs more than drawing a bar does.
+    // that changed, neighbouring bars as one rectangle. Qt would merge a step's requests into one
+    // repaint as well, but not their rectangles, and under X11 each costs a copy to the screen: at
+    // the fastest speed a request per bar took 1.6 to 1.7 times the CPU.
     class Batch {
     public:
         explicit Batch(DrawingPanel &panel) : m_panel(panel) { ++m_panel.m_batches; }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-#include "sorting/pixel_rows.h"
 #include "sorting/sorting_panel.h"
 #include "test_support.h"
 
@@ -8,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,8 +44,6 @@ private slots:
     void repaintShowsTheKeptPicture();
     void verticalLinesMatchStrokedLines_data();
     void verticalLinesMatchStrokedLines();
-    void pixelRowsTouchExactlyTheirRectangle_data();
-    void pixelRowsTouchExactlyTheirRectangle();
 
 private:
     std::optional<Fixture<PanelUnderTest>> fixture;
@@ -259,7 +255,7 @@ void TestSortingPanel::verticalLinesMatchStrokedLines_data()
 }
 
 // The canvas fills vertical lines as rectangles; a flat-capped aliased pen stroking the same line
-// must give the very same pixels, for every length at every position where such lines stand (bars
+// gives the very same pixels, for every length at every position where such lines stand (bars
 // at x = 7 i, markers 4 px beside them) and past the panel's right edge. (Next to the left edge,
 // Qt's stroker now and then colours a pixel of column 0 or 1 beside a line; nothing stands there.)
 void TestSortingPanel::verticalLinesMatchStrokedLines()
@@ -296,56 +292,6 @@ void TestSortingPanel::verticalLinesMatchStrokedLines()
         if (filled != stroked)
             QFAIL(qPrintable(QStringLiteral("length %1 differs").arg(length)));
     }
-}
-
-void TestSortingPanel::pixelRowsTouchExactlyTheirRectangle_data()
-{
-    QTest::addColumn<int>("width");
-    // Each number of 8-byte moves, the widths where it changes, and wider rows done plainly.
-    for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 40})
-        QTest::addRow("%d px", width) << width;
-}
-
-// Filled and copied rows cover their rectangle and leave every pixel around it as it was.
-void TestSortingPanel::pixelRowsTouchExactlyTheirRectangle()
-{
-    QFETCH(int, width);
-    const QRect area(3, 2, width, 5);
-    const auto pixelAt = [](const QImage &image, int x, int y) { return image.pixel(x, y) & 0xffffff; };
-    const auto expect = [&](const QImage &image, const std::function<QRgb(int, int)> &inside, QRgb outside) {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (pixelAt(image, x, y) != (area.contains(x, y) ? inside(x, y) : outside))
-                    return QStringLiteral("pixel %1,%2").arg(x).arg(y);
-        return QString();
-    };
-
-    const auto firstPixel = [](const QImage &image, QPoint at) {
-        return image.bytesPerLine() * at.y() + qsizetype(sizeof(QRgb)) * at.x();
-    };
-
-    QImage filled(width + 8, 9, QImage::Format_RGB32);
-    filled.fill(Qt::white);
-    pixel_rows::fill(filled.bits() + firstPixel(filled, area.topLeft()), filled.bytesPerLine(), width,
-                     area.height(), qRgb(255, 0, 0));
-    QCOMPARE(expect(
-                 filled, [](int, int) { return QRgb(0xff0000); }, 0xffffff),
-             QString());
-
-    QImage from(width + 9, 11, QImage::Format_RGB32);
-    for (int y = 0; y < from.height(); ++y)
-        for (int x = 0; x < from.width(); ++x)
-            from.setPixel(x, y, qRgb(x, y, 7));
-    QImage to(width + 8, 9, QImage::Format_RGB32);
-    to.fill(Qt::blue);
-    const QPoint source(1, 3);
-    pixel_rows::copy(to.bits() + firstPixel(to, area.topLeft()), to.bytesPerLine(),
-                     from.constBits() + firstPixel(from, source), from.bytesPerLine(), width, area.height());
-    const QPoint shift = source - area.topLeft();
-    QCOMPARE(
-        expect(
-            to, [&](int x, int y) { return qRgb(x + shift.x(), y + shift.y(), 7) & 0xffffff; }, 0x0000ff),
-        QString());
 }
 
 QTEST_MAIN(TestSortingPanel)

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
+# The performance budget in one run: a build under test and a baseline build, side by side. In each
+# round the two run at the same time, each on an X server of its own, both through bench/probe (the
+# program's window, set up as the program sets it up), and the order in which they start alternates:
+#   CPU, share of one core, and ticks on time over SECONDS of ticking at 10 ms, 100 values,
+#   in "Vergleich: Minsort und Bubblesort" and in "Minsort";
+#   peak memory of those runs against the same window whose panels were never drawn;
+#   start-up, from the launch to the start-up run's filled panel painted.
+# Prints each figure as min-max (median) over the rounds, and the ratio of the two builds per round.
+# Usage: tools/measure.sh [--rounds N] [--seconds S] BASELINE_BUILD [BUILD]
+#   BUILD defaults to build/release; both are release builds (cmake --preset release), brought up to
+#   date here. Defaults: 10 rounds of 10 s.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rounds=10
+seconds=10
+while [[ "${1:-}" == --* ]]; do
+    case $1 in
+    --rounds) rounds=$2 ;;
+    --seconds) seconds=$2 ;;
+    *) fail "unknown option $1" ;;
+    esac
+    shift 2
+done
+[[ $# -ge 1 ]] || fail "usage: tools/measure.sh [--rounds N] [--seconds S] BASELINE_BUILD [BUILD]"
+declare -A build
+build[baseline]=$(cd "$1" && pwd)
+build[test]=$(cd "${2:-$root/build/release}" && pwd)
+variants=(baseline test)
+modes=("Vergleich: Minsort und Bubblesort" "Minsort")
+
+work=$(mktemp -d)
+started=()
+end_measuring() {
+    local pid
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap end_measuring EXIT
+# A bare X server has no session around it; Qt wants a private runtime directory all the same.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# poll_until SECONDS WHAT COMMAND...: runs COMMAND every 20 ms until it succeeds.
+poll_until() {
+    local deadline=$((SECONDS + $1)) what=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not seen within $1 s"
+        sleep 0.02
+    done
+}
+
+declare -A probe commit display
+for variant in "${variants[@]}"; do
+    dir=${build[$variant]}
+    [[ -f "$dir/CMakeCache.txt" ]] || fail "$dir is no build directory: cmake --preset release"
+    source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$dir/CMakeCache.txt")
+    commit[$variant]=$(git -C "$source_dir" describe --always --dirty)
+    cmake --build "$dir" --target tavoline >"$work/$variant-build.log" 2>&1 \
+        || fail "building $dir: $(tail -5 "$work/$variant-build.log")"
+    if ! cmake -S "$root/bench/probe" -B "$work/probe-$variant" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DTAVOLINE_BUILD="$dir" >>"$work/$variant-build.log" 2>&1 ||
+        ! cmake --build "$work/probe-$variant" >>"$work/$variant-build.log" 2>&1; then
+        fail "building the probe against $dir: $(tail -5 "$work/$variant-build.log")"
+    fi
+    probe[$variant]=$work/probe-$variant/tavoline_probe
+
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/$variant.display" \
+        2>"$work/$variant-xvfb.log" &
+    started+=($!)
+    poll_until 20 "an X server for $variant" test -s "$work/$variant.display"
+    display[$variant]=:$(tr -d '\n' <"$work/$variant.display")
+done
+
+# measure ROUND ORDER KIND ARGS...: runs the probe of every variant at once, in ORDER, and appends
+# what each printed to $work/figures as "VARIANT KIND ROUND KEY VALUE".
+measure() {
+    local round=$1 kind=$2 order=$3
+    shift 3
+    local variant pids=()
+    for variant in $order; do
+        DISPLAY=${display[$variant]} timeout $((seconds + 60)) "${probe[$variant]}" "$@" "$EPOCHREALTIME" \
+            >"$work/$variant.out" 2>"$work/$variant.log" &
+        pids+=("$!:$variant")
+    done
+    local entry
+    for entry in "${pids[@]}"; do
+        wait "${entry%%:*}" || fail "the $kind probe of ${entry#*:} failed: $(cat "$work/${entry#*:}.log")"
+    done
+    for variant in $order; do
+        xargs -n 2 <"$work/$variant.out" | sed "s/^/$variant $kind $round /" >>"$work/figures"
+    done
+}
+
+loads=()
+for ((round = 1; round <= rounds; round++)); do
+    order="baseline test"
+    ((round % 2 == 0)) && order="test baseline"
+    for mode in "${modes[@]}"; do
+        measure "$round" "${mode// /_}" "$order" run "$mode" "$seconds"
+    done
+    measure "$round" never-drawn "$order" never-drawn
+    loads+=("$(cut -d' ' -f1 /proc/loadavg)")
+done
+
+# series VARIANT KIND KEY [PER_KIND PER_KEY]: "ROUND VALUE" of one figure in every round, divided
+# by another figure of the same variant and round where one is named.
+series() {
+    awk -v v="$1" -v k="$2" -v key="$3" -v pk="${4:-}" -v pkey="${5:-}" '
+        $1 == v && $2 == k && $4 == key { x[$3] = $5 }
+        $1 == v && $2 == pk && $4 == pkey { d[$3] = $5 }
+        END { for (r in x) if (pk == "") print r, x[r]; else if (d[r] > 0) print r, x[r] / d[r] }' \
+        "$work/figures"
+}
+# spread: "MIN-MAX (MEDIAN)" of the numbers on its input; median: the median alone.
+spread() {
+    sort -g | awk 'function f(x) { return x >= 100 ? sprintf("%.0f", x) : sprintf("%.4g", x) }
+        { v[NR] = $1 }
+        END { if (NR == 0) print "-"; else print f(v[1]) "-" f(v[NR]) " (" f(v[int((NR + 1) / 2)]) ")" }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR == 0 ? "nan" : v[int((NR + 1) / 2)]) }'; }
+# row LABEL KIND KEY [PER_KIND PER_KEY]: one line of the table, each build's figure and, per round,
+# test / baseline; sets $ratio and $tested to the medians of that ratio and of the test's figure.
+row() {
+    local label=$1
+    shift
+    series baseline "$@" >"$work/baseline.series"
+    series test "$@" >"$work/test.series"
+    awk 'NR == FNR { b[$1] = $2; next } ($1 in b) && b[$1] > 0 { print $2 / b[$1] }' \
+        "$work/baseline.series" "$work/test.series" >"$work/ratios"
+    ratio=$(median <"$work/ratios")
+    tested=$(cut -d' ' -f2 "$work/test.series" | median)
+    echo "| $label | $(cut -d' ' -f2 "$work/baseline.series" | spread) |" \
+        "$(cut -d' ' -f2 "$work/test.series" | spread) | $(spread <"$work/ratios") |"
+}
+# verdict WHAT VALUE CONDITION: "met" or "MISSED" for VALUE (awk's condition on v).
+verdict() { awk -v what="$1" -v v="$2" "BEGIN { print what \": \" v \" \" ($3 ? \"met\" : \"MISSED\") }"; }
+
+echo "test ${commit[test]} against baseline ${commit[baseline]}: $rounds rounds of $seconds s at 10 ms, 100 values,"
+echo "both at once on Xvfb; $(nproc) cores, load average after each round: ${loads[*]}"
+echo
+echo "| min-max (median) over the rounds | baseline | test | test / baseline |"
+echo "| --- | --- | --- | --- |"
+verdicts=()
+for mode in "${modes[@]}"; do
+    kind=${mode// /_}
+    row "CPU, % of one core, \"$mode\"" "$kind" cpu_percent
+    verdicts+=("$(verdict "CPU, test / baseline, \"$mode\" (at most 1.10)" "$ratio" "v <= 1.10")")
+    row "ticks on time (ticks / due), \"$mode\"" "$kind" ticks "$kind" due
+    verdicts+=("$(verdict "ticks, test / baseline, \"$mode\" (at least 0.995)" "$ratio" "v >= 0.995")")
+    row "peak memory / never drawn, \"$mode\"" "$kind" peak_kib never-drawn peak_kib
+    verdicts+=("$(verdict "peak memory / never drawn, test, \"$mode\" (at most 1.05)" "$tested" "v <= 1.05")")
+done
+row "peak memory never drawn, KiB" never-drawn peak_kib
+row "start-up to the filled panel shown, ms" "${modes[0]// /_}" startup_ms
+row "start-up never drawn, first paint, ms" never-drawn first_paint_ms
+echo
+printf '%s\n' "${verdicts[@]}"
