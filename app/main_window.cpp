@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -137,11 +136,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // Typed text stays as typed: Qt's inline completion would turn "B" into "Bubblesort" and start
     // a run, and report every key twice.
     ComboBox1->setCompleter(nullptr);
-    // Right-to-left reading order for the typed text, the field and its text staying left-aligned.
-    // Qt's line edit still follows the direction of the text itself, so left-to-right text shows
-    // unchanged.
-    ComboBox1->lineEdit()->setLayoutDirection(Qt::RightToLeft);
-    ComboBox1->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    // No right-to-left reading order for the typed text: Qt's line edit takes the order from the
+    // text itself, and its layout direction, the only switch it offers, would mirror the field
+    // and its context menu and still show "abc!" as typed.
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -3,8 +3,12 @@
 #include "app/main_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -94,6 +98,7 @@ private slots:
     void progressIsSpokenAtEveryPress_data();
     void progressIsSpokenAtEveryPress();
     void automaticSteppingIsSpokenAtAListenersPace();
+    void typedTextKeepsLayoutAndMenuLeftToRight();
 
 private:
     TSortieralgorithmus &visualiser(const QString &algorithm) const;
@@ -408,6 +413,30 @@ void TestAccessibility::automaticSteppingIsSpokenAtAListenersPace()
     QTRY_VERIFY(!window->Timer1->isActive());
     QCOMPARE(notifications.size(), std::size_t(1));
     QCOMPARE(notifications.front().text, QStringLiteral("Minsort: 45 Vergleichsschritte, fertig sortiert"));
+}
+
+// Qt cannot give the typed text a reading order of its own; what must hold is that the field, its
+// alignment and its context menu stay left to right, and the text stays as typed.
+void TestAccessibility::typedTextKeepsLayoutAndMenuLeftToRight()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(!window->Timer2->isActive());
+    QLineEdit *field = window->ComboBox1->lineEdit();
+    QCOMPARE(field->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(field->alignment() & Qt::AlignLeft);
+    window->ComboBox1->setFocus();
+    field->selectAll();
+    QTest::keyClicks(window->ComboBox1, QStringLiteral("abc!"));
+    QCOMPARE(window->ComboBox1->currentText(), QStringLiteral("abc!"));
+
+    const QPoint at(20, 10);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(menu->geometry().topLeft(), field->mapToGlobal(at));
+    menu->close();
 }
 
 QTEST_MAIN(TestAccessibility)
