@@ -4,7 +4,8 @@
 # Runs Orca over a real AT-SPI bus with the real program under a window manager, tabs through the
 # window, presses "Einzelschritt" and checks what Orca says, from the SPEECH OUTPUT lines of its
 # debug log. There is no sound card: without a speech server Orca still logs every utterance.
-# Usage: orca_speaks.sh PROGRAM [TRANSCRIPT]   (TRANSCRIPT: where to keep the spoken lines)
+# Usage: orca_speaks.sh PROGRAM [TRANSCRIPT]   (TRANSCRIPT: where to keep the spoken lines;
+# TAVOLINE_ORCA_LOG=FILE keeps Orca's whole debug log as well)
 set -euo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/atspi_session.sh"
@@ -13,6 +14,7 @@ orca_home="$atspi_dir/home"
 mkdir -p "$orca_home"
 log="${TAVOLINE_ORCA_LOG:-$atspi_dir/orca.log}"
 transcript="${2:-$atspi_dir/transcript}"
+mkdir -p "$(dirname "$transcript")"
 
 matchbox-window-manager -use_titlebar no &
 atspi_pids+=($!)
@@ -43,7 +45,7 @@ start_program "$1"
 poll 30 "Orca reading the new window" said "Tavoline visualisiert im Vergleich "
 poll 30 "Orca reading the focused check box" said "Schrittanzeige check box not checked."
 
-# key KEY SPOKEN...: presses KEY in the window and waits for each line in turn.
+# key KEY SPOKEN...: presses KEY in the window and waits until Orca has said each of the lines.
 key() {
     set_mark
     xdotool key --window "$window" "$1"
@@ -54,7 +56,7 @@ key() {
     done
 }
 key Tab "Start / Neu push button."
-key Tab "Sortierverfahren editable combo box."
+key Tab "Sortierverfahren editable combo box." "Minsort."
 key Tab "Einzelschritt push button."
 key space "notification Minsort: 1 Vergleichsschritt, sortiert noch."
 key space "notification Minsort: 2 Vergleichsschritte, sortiert noch."
