@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -92,12 +91,12 @@ template <typename Action> void withVisualiser(Visualiser which, Action action)
     }
 }
 
-void stepShownVisualisers()
+void stepShownVisualisers(StepCause cause)
 {
     if (const ModeLayout *layout = layoutOf(Mode))
         for (Visualiser which : layout->stepOrder)
             withVisualiser(which, [](auto &sorter) { sorter.Step(); });
-    announceSteps();
+    announceSteps(cause);
 }
 
 void moveAllPanelsTo(int left)
@@ -115,6 +114,7 @@ QFont arial(int pixelHeight)
 }
 
 constexpr int ComboItemHeight = 17;
+constexpr int SeparatorItem = 3;
 
 } // namespace
 
@@ -122,6 +122,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     // The visualisers that FormCreate makes put their panels on Form1, so it must point here first.
     Form1 = this;
+    installSortingPanelAccessibility();
     setupUi(this);
     applyFonts();
     CheckBox2->resize(CheckBox2->sizeHint());
@@ -130,14 +131,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Label2->stackUnder(TrackBar1);
     for (int i = 0; i < ComboBox1->count(); ++i)
         ComboBox1->setItemData(i, QSize(0, ComboItemHeight), Qt::SizeHintRole);
+    // Read out, the separator line would be a row of dashes.
+    ComboBox1->setItemData(SeparatorItem, QStringLiteral("Trennlinie"), Qt::AccessibleTextRole);
     // Typed text stays as typed: Qt's inline completion would turn "B" into "Bubblesort" and start
     // a run, and report every key twice.
     ComboBox1->setCompleter(nullptr);
-    // Right-to-left reading order for the typed text, the field and its text staying left-aligned.
-    // Qt's line edit still follows the direction of the text itself, so left-to-right text shows
-    // unchanged.
-    ComboBox1->lineEdit()->setLayoutDirection(Qt::RightToLeft);
-    ComboBox1->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    // No right-to-left reading order for the typed text: Qt's line edit takes the order from the
+    // text itself, and its layout direction, the only switch it offers, would mirror the field
+    // and its context menu and still show "abc!" as typed.
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -155,7 +156,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandlers();
     Timer2->start();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
-    installSortingPanelAccessibility();
     FormCreate();
 }
 
@@ -217,8 +217,11 @@ void TForm1::Button1Click()
     ItemCount = SpinEdit1->value();
     moveAllPanelsTo(ParkedLeft);
     const ModeLayout *layout = layoutOf(Mode);
+    // The first run, pressed by Timer2 while a screen reader still reads out the new window, starts
+    // without a word.
+    const bool spoken = !Timer2->isActive();
     if (!layout) {
-        announcePanelsPlaced();
+        announcePanelsPlaced(spoken);
         return;
     }
     RandomRange = layout->randomRange;
@@ -231,14 +234,14 @@ void TForm1::Button1Click()
         if (runsStarted != thisRun)
             return;
     }
-    announcePanelsPlaced();
+    announcePanelsPlaced(spoken);
 }
 
 void TForm1::Button2Click()
 {
     ShowCounts();
     Timer1->stop();
-    stepShownVisualisers();
+    stepShownVisualisers(StepCause::Pressed);
 }
 
 void TForm1::Button3Click()
@@ -269,7 +272,7 @@ void TForm1::ComboBox1Change()
 
 void TForm1::Timer1Timer()
 {
-    stepShownVisualisers();
+    stepShownVisualisers(StepCause::Timer);
     ShowCounts();
 }
 

@@ -3,6 +3,12 @@
 #include "app/main_window.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -11,12 +17,21 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // What assistive technology was told about the sorting panels, as "Minsort description" and
 // "Quicksort state".
 QStringList panelEvents;
+
+// What a screen reader speaks wherever the focus is: each notification shown, with its time.
+struct Spoken {
+    QString text;
+    qint64 atMs;
+};
+std::vector<Spoken> notifications;
+QElapsedTimer sinceStart;
 
 QString algorithmOf(const QObject *object)
 {
@@ -31,6 +46,9 @@ QString algorithmOf(const QObject *object)
 
 void recordEvent(QAccessibleEvent *event)
 {
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification)
+        notifications.push_back({source->text(QAccessible::Name), sinceStart.elapsed()});
     if (!Minsort || !Bubblesort || !Quicksort)
         return;
     const QString algorithm = algorithmOf(event->object());
@@ -75,6 +93,12 @@ private slots:
     void everyStepUpdatesTheShownPanels();
     void finishedRunSaysSo_data();
     void finishedRunSaysSo();
+    void panelsAreGroupsNotWindows();
+    void separatorLineIsReadAsSuch();
+    void progressIsSpokenAtEveryPress_data();
+    void progressIsSpokenAtEveryPress();
+    void automaticSteppingIsSpokenAtAListenersPace();
+    void typedTextKeepsLayoutAndMenuLeftToRight();
 
 private:
     TSortieralgorithmus &visualiser(const QString &algorithm) const;
@@ -93,6 +117,7 @@ void TestAccessibility::initTestCase()
     QVERIFY(platform);
     platform->setActive(true);
     QVERIFY(QAccessible::isActive());
+    sinceStart.start();
 }
 
 void TestAccessibility::init()
@@ -106,6 +131,7 @@ void TestAccessibility::cleanup()
 {
     window.reset();
     panelEvents.clear();
+    notifications.clear();
 }
 
 TSortieralgorithmus &TestAccessibility::visualiser(const QString &algorithm) const
@@ -153,8 +179,16 @@ void TestAccessibility::controlsHaveNamesAndRoles_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
+    // Its value is the interval: the name says so.
     QTest::newRow("track bar") << "TrackBar1"
-                               << "Geschwindigkeit" << int(QAccessible::Slider);
+                               << "Millisekunden pro Schritt" << int(QAccessible::Slider);
+    // Not its text, which is the value.
+    QTest::newRow("combo box") << "ComboBox1"
+                               << "Sortierverfahren" << int(QAccessible::ComboBox);
+    QTest::newRow("Panel1") << "Panel1"
+                            << "" << int(QAccessible::Grouping);
+    QTest::newRow("Panel2") << "Panel2"
+                            << "" << int(QAccessible::Grouping);
     QTest::newRow("spin edit") << "SpinEdit1"
                                << "Feldgröße" << int(QAccessible::SpinBox);
     QTest::newRow("Minsort panel") << "Minsort"
@@ -273,6 +307,136 @@ void TestAccessibility::finishedRunSaysSo()
     QCOMPARE(description(sorter), done);
     click(window->Button2);
     QVERIFY(description(sorter).endsWith(finished));
+}
+
+// A border is what AT-SPI reports as a frame, a window of its own, and a screen reader then says
+// nothing about the controls inside. Each panel groups its three controls instead.
+void TestAccessibility::panelsAreGroupsNotWindows()
+{
+    QList<QAccessibleInterface *> pending{interfaceOf(window.get())};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeFirst();
+        QVERIFY2(node->role() != QAccessible::Border && node->role() != QAccessible::Window,
+                 qPrintable(node->text(QAccessible::Name)));
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    const auto names = [](QWidget *panel) {
+        QStringList found;
+        QAccessibleInterface *group = interfaceOf(panel);
+        for (int i = 0; i < group->childCount(); ++i)
+            found << group->child(i)->text(QAccessible::Name);
+        return found;
+    };
+    QCOMPARE(names(window->Panel1), (QStringList{"Start / Neu", "Sortierverfahren", "Einzelschritt"}));
+    QCOMPARE(names(window->Panel2), (QStringList{"Max ", "Millisekunden pro Schritt", "automatisch"}));
+}
+
+// The program still shows and reads its 39 hyphens; a screen reader says what they are.
+void TestAccessibility::separatorLineIsReadAsSuch()
+{
+    QComboBox *combo = window->ComboBox1;
+    QAccessibleInterface *list = interfaceOf(combo)->child(0);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i)
+        items << list->child(i)->text(QAccessible::Name);
+    QCOMPARE(items, (QStringList{"Minsort", "Bubblesort", "Quicksort", "Trennlinie",
+                                 "Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
+                                 "Vergleich: Bubblesort und Quicksort"}));
+    QCOMPARE(interfaceOf(combo)->text(QAccessible::Value), QStringLiteral("Minsort"));
+    combo->setCurrentIndex(3);
+    QCOMPARE(combo->currentText(), QString(39, QLatin1Char('-')));
+    QCOMPARE(Mode, 4);
+    QCOMPARE(interfaceOf(combo)->text(QAccessible::Value), QStringLiteral("Trennlinie"));
+}
+
+void TestAccessibility::progressIsSpokenAtEveryPress_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("shown"); // from the top down
+    QTest::newRow("Minsort") << 0 << QStringList{"Minsort"};
+    QTest::newRow("separator line") << 3 << QStringList{};
+    QTest::newRow("Minsort and Bubblesort") << 4 << QStringList{"Minsort", "Bubblesort"};
+    QTest::newRow("Bubblesort and Quicksort") << 6 << QStringList{"Bubblesort", "Quicksort"};
+}
+
+// "Start / Neu" and every "Einzelschritt" are answered with one notification of the shown runs,
+// the upper panel's first. The first run, which the window starts by itself, is not spoken.
+void TestAccessibility::progressIsSpokenAtEveryPress()
+{
+    QFETCH(int, item);
+    QFETCH(QStringList, shown);
+    QTRY_VERIFY(!window->Timer2->isActive());
+    QVERIFY(notifications.empty());
+    const auto progress = [&shown](int steps) {
+        QStringList parts;
+        for (const QString &algorithm : shown)
+            parts << QStringLiteral("%1: %2, sortiert noch").arg(algorithm, stepsText(steps));
+        return parts.join(QStringLiteral(". "));
+    };
+    startRun(item);
+    QStringList heard;
+    for (const Spoken &spoken : notifications)
+        heard << spoken.text;
+    QCOMPARE(heard, shown.isEmpty() ? QStringList{} : QStringList{progress(0)});
+    for (int step = 1; step <= 2; ++step) {
+        notifications.clear();
+        click(window->Button2);
+        heard.clear();
+        for (const Spoken &spoken : notifications)
+            heard << spoken.text;
+        QCOMPARE(heard, shown.isEmpty() ? QStringList{} : QStringList{progress(step)});
+    }
+}
+
+// A tick every 10 ms would talk over itself: while the timer steps, one notification in 4 s, and at
+// once when the sort is finished.
+void TestAccessibility::automaticSteppingIsSpokenAtAListenersPace()
+{
+    startRun(0, 100);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    window->TrackBar1->setValue(10);
+    click(window->Button3);
+    QTRY_VERIFY_WITH_TIMEOUT(notifications.size() >= 2, 15000);
+    click(window->Button3);
+    for (std::size_t i = 1; i < notifications.size(); ++i) {
+        QVERIFY2(notifications[i].atMs - notifications[i - 1].atMs >= 4000,
+                 qPrintable(notifications[i].text));
+        QVERIFY(notifications[i].text.endsWith(QStringLiteral(", sortiert noch")));
+    }
+
+    startRun(0, 10);
+    notifications.clear();
+    click(window->Button3);
+    QTRY_VERIFY(!window->Timer1->isActive());
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QCOMPARE(notifications.front().text, QStringLiteral("Minsort: 45 Vergleichsschritte, fertig sortiert"));
+}
+
+// Qt cannot give the typed text a reading order of its own; what must hold is that the field, its
+// alignment and its context menu stay left to right, and the text stays as typed.
+void TestAccessibility::typedTextKeepsLayoutAndMenuLeftToRight()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(!window->Timer2->isActive());
+    QLineEdit *field = window->ComboBox1->lineEdit();
+    QCOMPARE(field->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(field->alignment() & Qt::AlignLeft);
+    window->ComboBox1->setFocus();
+    field->selectAll();
+    QTest::keyClicks(window->ComboBox1, QStringLiteral("abc!"));
+    QCOMPARE(window->ComboBox1->currentText(), QStringLiteral("abc!"));
+
+    const QPoint at(20, 10);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(menu->geometry().topLeft(), field->mapToGlobal(at));
+    menu->close();
 }
 
 QTEST_MAIN(TestAccessibility)
