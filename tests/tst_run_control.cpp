@@ -65,6 +65,8 @@ private slots:
     void automaticSteppingEnds_data();
     void automaticSteppingEnds();
     void finishedPartnerAllowsOneTickPerPress();
+    void startWhileSteppingGoesOnWithTheNewRun();
+    void finishedBubblesortStepsOnBesideQuicksort();
     void twoPressesWithinAnIntervalGiveNoTick();
     void pendingTickRunsInsideFillAndIsDiscarded_data();
     void pendingTickRunsInsideFillAndIsDiscarded();
@@ -727,7 +729,7 @@ void TestRunControl::automaticSteppingEnds()
     if (stopsByItself) {
         QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(Bubblesort->Limit, 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Bubblesort->Finished(), 5000);
         // A finished Bubblesort keeps ticking, each tick redrawing bar 1.
         QSignalSpy ticks(window->Timer1, &QTimer::timeout);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
@@ -735,13 +737,13 @@ void TestRunControl::automaticSteppingEnds()
         click(window->Button3);
     }
     if (item == 4) { // both finish on the same tick
-        QCOMPARE(Minsort->Place, 10);
-        QCOMPARE(Bubblesort->Limit, 1);
+        QVERIFY(Minsort->Finished());
+        QVERIFY(Bubblesort->Finished());
         QCOMPARE(Minsort->Comparisons, 45);
         QCOMPARE(Bubblesort->Comparisons, 54);
     }
     if (item == 6) // the timer stops only once Quicksort is done
-        QVERIFY(Quicksort->NeedRange && Queue->IsEmpty());
+        QVERIFY(Quicksort->Finished());
     const auto sorted = [](const TSortieralgorithmus &sorter) {
         return std::is_sorted(sorter.Values.begin() + 1, sorter.Values.begin() + 11);
     };
@@ -760,7 +762,7 @@ void TestRunControl::finishedPartnerAllowsOneTickPerPress()
     QTest::keyClick(window->TrackBar1, Qt::Key_Home);
     click(window->Button3);
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
-    QVERIFY(Minsort->Place < 10);
+    QVERIFY(!Minsort->Finished());
     QSignalSpy ticks(window->Timer1, &QTimer::timeout);
     for (int press = 1; press <= 3; ++press) {
         const int minsortSteps = Minsort->Comparisons + Minsort->Place;
@@ -774,6 +776,53 @@ void TestRunControl::finishedPartnerAllowsOneTickPerPress()
     const int minsortSteps = Minsort->Comparisons + Minsort->Place;
     click(window->Button2); // single steps advance the partner as usual
     QCOMPARE(Minsort->Comparisons + Minsort->Place, minsortSteps + 1);
+}
+
+// The ticks after the press step the new run, the first of them one 10-ms interval after it, not a
+// fresh second or never.
+void TestRunControl::startWhileSteppingGoesOnWithTheNewRun()
+{
+    selectItem(1); // Bubblesort counts every step
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    QTRY_VERIFY(Bubblesort->Comparisons >= 3);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QElapsedTimer sincePress;
+    click(window->Button1);
+    sincePress.start();
+    ticks.clear();
+    QCOMPARE(Bubblesort->Comparisons, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 2000);
+    QVERIFY2(sincePress.elapsed() < 500, qPrintable(QString::number(sincePress.elapsed())));
+    QTRY_VERIFY(ticks.count() >= 5);
+    QCOMPARE(Bubblesort->Comparisons, ticks.count());
+    QVERIFY(window->Timer1->isActive());
+    click(window->Button3);
+}
+
+// From one start Quicksort's finished step comes no later than Bubblesort's end, so Bubblesort is
+// first stepped to its end on its own; automatic stepping then goes on, Bubblesort redrawing bar 1
+// at every tick, until Quicksort's finished step switches it off.
+void TestRunControl::finishedBubblesortStepsOnBesideQuicksort()
+{
+    setSize(10);
+    selectItem(6);
+    while (!Bubblesort->Finished())
+        Bubblesort->Step();
+    QCOMPARE(Bubblesort->Comparisons, 54);
+    QCOMPARE(Quicksort->Comparisons, 0);
+    Recorder bubblesortDraws(*Bubblesort);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
+
+    QVERIFY(Quicksort->Finished());
+    QVERIFY(ticks.count() > 1);
+    QCOMPARE(Quicksort->Comparisons, ticks.count()); // each tick made its step
+    QCOMPARE(bubblesortDraws.takeBars(), QStringList(ticks.count(), QStringLiteral("1 red")));
+    QCOMPARE(Bubblesort->Comparisons, 54);
+    QVERIFY(std::is_sorted(Quicksort->Values.begin() + 1, Quicksort->Values.begin() + 11));
 }
 
 void TestRunControl::twoPressesWithinAnIntervalGiveNoTick()
