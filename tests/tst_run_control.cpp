@@ -438,6 +438,12 @@ void TestRunControl::typedSizeIsHeldToItsRange_data()
     QTest::newRow("typed, then Down") << 40 << "15"
                                       << ""
                                       << "Down" << 10;
+    QTest::newRow("Up") << 40 << ""
+                        << ""
+                        << "Up" << 50;
+    QTest::newRow("Down") << 40 << ""
+                          << ""
+                          << "Down" << 30;
     QTest::newRow("Up at the maximum") << 100 << ""
                                        << ""
                                        << "Up" << 100;
