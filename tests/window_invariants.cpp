@@ -33,7 +33,11 @@ WindowWatch::WindowWatch()
 {
     const auto sorters = visualisers();
     for (std::size_t i = 0; i < sorters.size(); ++i)
-        sorters[i]->Panel->canvas().setRecorder([this, i](const DrawCall &call) { m_fills[i].note(call); });
+        sorters[i]->Panel->canvas().setRecorder([this, i, sorter = sorters[i]](const DrawCall &call) {
+            m_fills[i].note(call);
+            if (alsoOnDraw)
+                alsoOnDraw(*sorter, call);
+        });
 }
 
 WindowWatch::~WindowWatch()

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace test {
 
@@ -25,6 +26,9 @@ public:
     // the size control, the mode and where the panels stand, and for every shown panel its run's
     // rules (run_invariants.h), its picture's with readPictures.
     QString brokenRule(bool readPictures) const;
+
+    // Hears every draw on the three panels as well.
+    std::function<void(const TSortieralgorithmus &, const DrawCall &)> alsoOnDraw;
 
 private:
     std::array<FillRecord, 3> m_fills;

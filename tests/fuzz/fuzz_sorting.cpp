@@ -264,10 +264,10 @@ private:
             setValueSource([values = run.values](std::int32_t position) { return values[position - 1]; });
     }
 
-    void start(const RunSetup &run, const std::vector<WaitingEvent> &waiting)
+    void start(const RunSetup &setup, const std::vector<WaitingEvent> &waiting)
     {
-        context = describe() + ", starting a run of " + std::to_string(run.size);
-        prepare(run);
+        context = describe() + ", starting a run of " + std::to_string(setup.size);
+        prepare(setup);
         ASAN_UNPOISON_MEMORY_REGION(sorter.Values.data(), sizeof(sorter.Values));
         int handled = 0;
         for (const WaitingEvent &event : waiting)
