@@ -935,6 +935,8 @@ void TestRunControl::queuedInputLeavesOneWholeRun()
     QFETCH(bool, sameData);
 
     selectItem(item);
+    // The lowest stack address a draw was made from; it outlives the watch that notes it.
+    std::uintptr_t deepest = 0;
     WindowWatch watch;
     if (input == "presses") {
         setSize(10);
@@ -965,7 +967,7 @@ void TestRunControl::queuedInputLeavesOneWholeRun()
         clickThroughWindow(window->ComboBox1->lineEdit());
         char base = 0;
         const auto top = reinterpret_cast<std::uintptr_t>(&base);
-        std::uintptr_t deepest = top;
+        deepest = top;
         watch.alsoOnDraw = [&deepest](const TSortieralgorithmus &, const DrawCall &) {
             char here = 0;
             deepest = std::min(deepest, reinterpret_cast<std::uintptr_t>(&here));
@@ -977,7 +979,6 @@ void TestRunControl::queuedInputLeavesOneWholeRun()
                     window->windowHandle(), type, i % 2 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
         QTRY_COMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 0);
         QCoreApplication::processEvents();
-        watch.alsoOnDraw = nullptr;
         const std::uintptr_t stackUsed = top - deepest;
         qInfo("stack below the test for %d queued keys: %zu bytes", keys, std::size_t(stackUsed));
         QVERIFY(stackUsed > 0);

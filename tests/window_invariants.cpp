@@ -18,7 +18,7 @@ std::array<TSortieralgorithmus *, 3> visualisers()
     return {Minsort.get(), Bubblesort.get(), Quicksort.get()};
 }
 
-template <typename Action> QString withSorter(TSortieralgorithmus *sorter, Action action)
+template <typename Action> QString withSorter(const TSortieralgorithmus *sorter, Action action)
 {
     if (sorter == Minsort.get())
         return action(*Minsort);
