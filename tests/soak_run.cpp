@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // Drives the real window for a long time: in every mode that shows visualisers, "Einzelschritt"
 // and ticks of the automatic stepping through their handlers, "Start / Neu" whenever the shown
-// sorts have finished. Checks as it goes that the values stay the filled ones and end ascending,
-// and samples the resident memory to show that it stays flat.
+// sorts have finished. Checks as it goes what must hold of the window after any event, and samples
+// the resident memory to show that it stays flat.
 //
 // soak_run --steps N [--check-every K] [--sample-every S]   N handler calls per mode
 // soak_run --whole-sorts                                    one run per mode, to its end
@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "memory_use.h"
 #include "sorting/random_values.h"
+#include "window_invariants.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,22 +57,15 @@ constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
 bool finished(const TSortieralgorithmus *sorter)
 {
     if (sorter == Minsort.get())
-        return Minsort->Place == ItemCount;
+        return Minsort->Finished();
     if (sorter == Bubblesort.get())
-        return Bubblesort->Limit == 1;
-    return Quicksort->NeedRange && Queue && Queue->IsEmpty();
+        return Bubblesort->Finished();
+    return Quicksort->Finished();
 }
 
 const char *nameOf(const TSortieralgorithmus *sorter)
 {
     return sorter == Minsort.get() ? "Minsort" : sorter == Bubblesort.get() ? "Bubblesort" : "Quicksort";
-}
-
-std::vector<std::int32_t> sortedValues(const TSortieralgorithmus *sorter)
-{
-    std::vector<std::int32_t> values(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + ItemCount);
-    std::sort(values.begin(), values.end());
-    return values;
 }
 
 class Soak {
@@ -90,13 +84,13 @@ public:
 
 private:
     void restart(const ModeRun &mode);
-    void check(const ModeRun &mode, long long step);
+    void check(const ModeRun &mode, long long step, bool readPictures);
     void sample();
 
     TForm1 &m_window;
     Options m_options;
     std::uint32_t m_run = 0;
-    std::vector<std::vector<std::int32_t>> m_filled;
+    test::WindowWatch m_watch;
     std::vector<std::int64_t> m_resident;
 };
 
@@ -105,28 +99,17 @@ void Soak::restart(const ModeRun &mode)
     ++m_run;
     m_window.Button1->click();
     QCoreApplication::processEvents();
-    m_filled.clear();
     for (const TSortieralgorithmus *sorter : mode.shown) {
-        m_filled.push_back(sortedValues(sorter));
         if (finished(sorter) || sorter->Comparisons != 0)
             fail(std::string(nameOf(sorter)) + " does not start afresh at run " + std::to_string(m_run));
     }
 }
 
-void Soak::check(const ModeRun &mode, long long step)
+void Soak::check(const ModeRun &mode, long long step, bool readPictures)
 {
-    for (std::size_t i = 0; i < mode.shown.size(); ++i) {
-        const TSortieralgorithmus *sorter = mode.shown[i];
-        if (sortedValues(sorter) != m_filled[i])
-            fail(std::string(nameOf(sorter)) + "'s values are not the filled ones at step " +
-                 std::to_string(step) + " of mode " + std::to_string(mode.mode));
-        if (finished(sorter) &&
-            !std::is_sorted(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + ItemCount))
-            fail(std::string(nameOf(sorter)) + " finished unsorted at step " + std::to_string(step) +
-                 " of mode " + std::to_string(mode.mode));
-    }
-    if (Queue && (Queue->capacity() != 500 || Queue->Count > MaxItemCount))
-        fail("the queue holds " + std::to_string(Queue->Count) + " of " + std::to_string(Queue->capacity()));
+    if (const QString broken = m_watch.brokenRule(readPictures); !broken.isEmpty())
+        fail("at step " + std::to_string(step) + " of mode " + std::to_string(mode.mode) + ": " +
+             broken.toStdString());
 }
 
 void Soak::sample()
@@ -172,12 +155,13 @@ void Soak::run(const ModeRun &mode)
         if (step % m_options.eventsEvery == 0)
             QCoreApplication::processEvents();
         const bool anyFinished = std::any_of(mode.shown.begin(), mode.shown.end(), finished);
-        if (step % m_options.checkEvery == 0 || anyFinished)
-            check(mode, step);
+        const bool checkNow = step % m_options.checkEvery == 0;
+        if (checkNow || anyFinished)
+            check(mode, step, checkNow);
         if (step % m_options.sampleEvery == 0)
             sample();
     }
-    check(mode, step);
+    check(mode, step, true);
     sample();
     if (static_cast<int>(m_window.findChildren<QObject *>().size()) != objects)
         fail("the window holds " + std::to_string(m_window.findChildren<QObject *>().size()) +

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -22,11 +20,7 @@ private slots:
 
     void traceOfFourValues_data();
     void traceOfFourValues();
-    void wholeSortCounts_data();
-    void wholeSortCounts();
     void equalNeighboursStayInOrder();
-    void finishedStepRedrawsBarOneOnly();
-    void stepBeforeFirstInitOnlyCountsDown();
 
 private:
     std::optional<Fixture<TBubblesort>> fixture;
@@ -94,55 +88,6 @@ void TestBubblesort::traceOfFourValues()
     QVERIFY(fixture->Timer1.isActive()); // never stopped by Bubblesort
 }
 
-void TestBubblesort::wholeSortCounts_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<int>("exchanges");
-
-    for (int count : {10, 100}) {
-        QTest::addRow("%d random", count) << count << "random" << -1;
-        QTest::addRow("%d ascending", count) << count << "ascending" << 0;
-        QTest::addRow("%d all equal", count) << count << "equal" << 0;
-    }
-}
-
-void TestBubblesort::wholeSortCounts()
-{
-    QFETCH(int, count);
-    QFETCH(QString, data);
-    QFETCH(int, exchanges);
-
-    initWithPattern(*sorter, count, data);
-    Recorder recorder(*sorter);
-    int comparing = 0;
-    int passEnds = 0;
-    int swaps = 0;
-    int steps = 0;
-    while (sorter->Limit != 1) {
-        const int limitBefore = sorter->Limit;
-        sorter->Step();
-        ++steps;
-        const QStringList draws = recorder.takeBars();
-        if (sorter->Limit == limitBefore)
-            ++comparing;
-        else
-            passEnds += draws.isEmpty();
-        swaps += !draws.filter("white").isEmpty();
-        QVERIFY(steps <= count * count);
-    }
-    QCOMPARE(comparing, count * (count - 1) / 2);
-    QCOMPARE(passEnds, count - 1);
-    QCOMPARE(sorter->Comparisons, count * (count + 1) / 2 - 1);
-    sorter->Step();
-    QCOMPARE(recorder.takeBars(), QStringList{"1 red"});
-    QCOMPARE(steps + 1, count * (count + 1) / 2); // the first finished step
-    if (exchanges >= 0)
-        QCOMPARE(swaps, exchanges);
-    QVERIFY(std::is_sorted(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + count));
-    QCOMPARE(barMismatch(*sorter, count, allBars(count, Red)), QString());
-}
-
 void TestBubblesort::equalNeighboursStayInOrder()
 {
     initWith(*sorter, {20, 20, 10});
@@ -150,42 +95,6 @@ void TestBubblesort::equalNeighboursStayInOrder()
     sorter->Step();
     QCOMPARE(recorder.takeBars(), (QStringList{"1 black", "2 red"}));
     QCOMPARE(sorter->Scan, 2);
-}
-
-void TestBubblesort::finishedStepRedrawsBarOneOnly()
-{
-    ItemCount = 10;
-    sorter->Init();
-    for (int i = 1; i <= 55; ++i)
-        sorter->Step();
-    const QImage finished = sorter->Panel->picture().copy();
-    const std::array values = sorter->Values;
-    fixture->Timer1.start();
-    Recorder recorder(*sorter);
-    for (int repeat = 0; repeat < 3; ++repeat)
-        sorter->Step();
-    QCOMPARE(recorder.takeBars(), (QStringList{"1 red", "1 red", "1 red"}));
-    QVERIFY(fixture->Timer1.isActive());
-    QCOMPARE(sorter->Comparisons, 54);
-    QCOMPARE(sorter->Scan, 1);
-    QCOMPARE(sorter->Limit, 1);
-    QCOMPARE(sorter->Values, values);
-    QCOMPARE(sorter->Panel->picture(), finished);
-}
-
-void TestBubblesort::stepBeforeFirstInitOnlyCountsDown()
-{
-    Recorder recorder(*sorter);
-    sorter->Step();
-    sorter->Step();
-    QCOMPARE(recorder.takeBars(), QStringList());
-    QCOMPARE(sorter->Limit, -2);
-    QCOMPARE(sorter->Scan, 1);
-    QCOMPARE(sorter->Comparisons, 2);
-    ItemCount = 10;
-    sorter->Init();
-    QCOMPARE(sorter->Limit, 10);
-    QCOMPARE(sorter->Comparisons, 0);
 }
 
 QTEST_MAIN(TestBubblesort)

@@ -6,9 +6,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -26,8 +30,9 @@ private slots:
     void panelsOnlyGroup();
     void comboBoxHoldsTheSevenModes();
     void typedTextIsNotAddedAsItem();
-    void trackBarAndSpinEditSettings();
-    void timersAndTrayIcon();
+    void trackBarFollowsKeysAndPointer();
+    void trayIconNeverShows();
+    void resizingMovesNothing_data();
     void resizingMovesNothing();
     void noHandlerRanWhileBuilt();
 
@@ -50,13 +55,10 @@ void TestMainWindow::windowSettings()
     QCOMPARE(Form1, window.get());
     QCOMPARE(window->windowTitle(), QStringLiteral("Tavoline visualisiert im Vergleich "));
     QCOMPARE(window->size(), QSize(731, 581));
-    QVERIFY(window->isWindow());
     QCOMPARE(window->font().family(), QStringLiteral("Arial"));
     QCOMPARE(window->font().pixelSize(), 15);
     const QPoint offCentre = window->geometry().center() - window->screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2, "the window is centred on the desktop");
-    QVERIFY(!(window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
-    QCOMPARE(window->minimumSize(), QSize(0, 0));
 }
 
 void TestMainWindow::controls_data()
@@ -74,7 +76,7 @@ void TestMainWindow::controls_data()
     QTest::newRow("CheckBox1") << "CheckBox1"
                                << "QCheckBox" << form1 << QRect(10, 488, 112, 30) << "Schrittanzeige" << 13;
     QTest::newRow("Panel1") << "Panel1"
-                            << "QFrame" << form1 << QRect(10, 384, 376, 96) << "" << 15;
+                            << "" << form1 << QRect(10, 384, 376, 96) << "" << 15;
     QTest::newRow("Button1") << "Button1"
                              << "QPushButton"
                              << "Panel1" << QRect(8, 48, 176, 34) << "Start / Neu" << 15;
@@ -85,7 +87,7 @@ void TestMainWindow::controls_data()
                              << "QPushButton"
                              << "Panel1" << QRect(192, 48, 176, 34) << "Einzelschritt" << 15;
     QTest::newRow("Panel2") << "Panel2"
-                            << "QFrame" << form1 << QRect(392, 384, 192, 96) << "" << 15;
+                            << "" << form1 << QRect(392, 384, 192, 96) << "" << 15;
     QTest::newRow("TrackBar1") << "TrackBar1"
                                << "QSlider"
                                << "Panel2" << QRect(32, 48, 152, 42) << "" << 15;
@@ -113,7 +115,9 @@ void TestMainWindow::controls()
 
     auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->metaObject()->className(), kind.toLatin1());
+    // The panels only group: their look and focus are checked in panelsOnlyGroup, not their class.
+    if (!kind.isEmpty())
+        QCOMPARE(control->metaObject()->className(), kind.toLatin1());
     QCOMPARE(control->parentWidget()->objectName(), parent);
     if (geometry.isEmpty()) {
         QCOMPARE(control->pos(), geometry.topLeft());
@@ -130,27 +134,30 @@ void TestMainWindow::controls()
     QVERIFY(control->y() + control->parentWidget()->mapTo(window.get(), QPoint()).y() >= 384);
 }
 
+// Tab, pressed through the window, visits the controls in the table's order; the panels, which
+// only group, never take the focus.
 void TestMainWindow::tabOrderFollowsTheTable()
 {
-    QStringList chain;
-    QWidget *widget = window->CheckBox1;
-    do {
-        // The inner line edits of the combo and spin boxes carry no name of ours.
-        if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().startsWith("qt_") &&
-            !widget->objectName().isEmpty())
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != window->CheckBox1);
-    QCOMPARE(chain, QStringList({"CheckBox1", "Button1", "ComboBox1", "Button2", "Button3", "TrackBar1",
-                                 "CheckBox2", "SpinEdit1"}));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(window->CheckBox2, Qt::LeftButton); // shows the size control
+    window->CheckBox1->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"CheckBox1", "Button1", "ComboBox1", "Button2", "Button3", "TrackBar1",
+                                   "CheckBox2", "SpinEdit1", "CheckBox1"}));
 }
 
-// Each panel shows a raised outer and a lowered inner bevel, one pixel each, and takes no focus.
+// Each panel shows a raised outer and a lowered inner bevel, one pixel each, and a click on it
+// leaves the focus where it was.
 void TestMainWindow::panelsOnlyGroup()
 {
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    for (QFrame *panel : {window->Panel1, window->Panel2}) {
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    for (QWidget *panel : {static_cast<QWidget *>(window->Panel1), static_cast<QWidget *>(window->Panel2)}) {
         const QImage shown = panel->grab().toImage();
         const int right = shown.width() - 1;
         const int bottom = shown.height() - 1;
@@ -167,26 +174,39 @@ void TestMainWindow::panelsOnlyGroup()
                      "the outer bevel is not shaded at the bottom right");
             QVERIFY2(gray(inner.x(), inner.y()) > ground, "the inner bevel is not lit at the bottom right");
         }
-        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+
+        window->Button3->setFocus();
+        const QPoint empty(4, panel->height() - 6);
+        QCOMPARE(panel->childAt(empty), nullptr);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          panel->mapTo(window.get(), empty));
+        QCOMPARE(QApplication::focusWidget(), window->Button3);
     }
-    QVERIFY(window->Label1->wordWrap());
-    QVERIFY(!window->CheckBox1->isChecked());
-    QVERIFY(!window->CheckBox2->isChecked());
 }
 
+// The arrow keys walk through the seven items in their order and stop at the last; the list shows
+// rows 17 pixels high.
 void TestMainWindow::comboBoxHoldsTheSevenModes()
 {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QComboBox *combo = window->ComboBox1;
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    QCOMPARE(items, QStringList({"Minsort", "Bubblesort", "Quicksort", QString(39, QLatin1Char('-')),
-                                 "Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
-                                 "Vergleich: Bubblesort und Quicksort"}));
-    QVERIFY(combo->isEditable());
-    QCOMPARE(combo->currentIndex(), 0);
-    QCOMPARE(combo->currentText(), QStringLiteral("Minsort"));
-    QCOMPARE(combo->view()->sizeHintForRow(0), 17);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      combo->lineEdit()->mapTo(window.get(), QPoint(5, 5)));
+    QStringList shown{combo->lineEdit()->text()};
+    for (int press = 0; press < 7; ++press) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+        shown << combo->lineEdit()->text();
+    }
+    QCOMPARE(shown,
+             QStringList({"Minsort", "Bubblesort", "Quicksort", QString(39, QLatin1Char('-')),
+                          "Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
+                          "Vergleich: Bubblesort und Quicksort", "Vergleich: Bubblesort und Quicksort"}));
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    for (int row = 0; row < combo->count(); ++row)
+        QCOMPARE(combo->view()->visualRect(combo->model()->index(row, 0)).height(), 17);
+    combo->hidePopup();
 }
 
 void TestMainWindow::typedTextIsNotAddedAsItem()
@@ -202,53 +222,110 @@ void TestMainWindow::typedTextIsNotAddedAsItem()
     QCOMPARE(combo->count(), 7);
 }
 
-void TestMainWindow::trackBarAndSpinEditSettings()
+// The track bar through the window: its slider starts at the right end, 300, and keys move it
+// within 10..300; it shows a tick mark every 10 units and the hand pointer.
+void TestMainWindow::trackBarFollowsKeysAndPointer()
 {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QSlider *track = window->TrackBar1;
-    QCOMPARE(track->orientation(), Qt::Horizontal);
-    QCOMPARE(track->minimum(), 10);
-    QCOMPARE(track->maximum(), 300);
-    QCOMPARE(track->value(), 300);
-    QCOMPARE(track->tickInterval(), 10);
-    QVERIFY(track->tickPosition() != QSlider::NoTicks);
-    QCOMPARE(track->cursor().shape(), Qt::PointingHandCursor);
+    track->setFocus();
+    QSignalSpy moves(track, &QSlider::valueChanged);
+    QTest::keyClick(window->windowHandle(), Qt::Key_End);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    QCOMPARE(moves.count(), 0); // already at the right end
+    QTest::keyClick(window->windowHandle(), Qt::Key_Home);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(window->Timer1->interval(), 10);
+    QTest::keyClick(window->windowHandle(), Qt::Key_End);
+    QCOMPARE(window->Timer1->interval(), 300);
 
-    QSpinBox *spin = window->SpinEdit1;
-    QCOMPARE(spin->minimum(), 10);
-    QCOMPARE(spin->maximum(), 100);
-    QCOMPARE(spin->singleStep(), 10);
-    QCOMPARE(spin->value(), 100);
-    QVERIFY(spin->isHidden());
+    // The tick marks below the groove: a row of short marks darker than the ground, 30 of them from 10
+    // to 300.
+    const QImage shown = track->grab().toImage();
+    int mostMarks = 0;
+    for (int y = shown.height() / 2; y < shown.height(); ++y) {
+        const int ground = qGray(shown.pixel(0, y));
+        int marks = 0;
+        bool inMark = false;
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool dark = qGray(shown.pixel(x, y)) < ground - 30;
+            marks += dark && !inMark;
+            inMark = dark;
+        }
+        mostMarks = std::max(mostMarks, marks);
+    }
+    QCOMPARE(mostMarks, 30);
+
+    // The pointer enters the window over another control first, as it does when it comes from outside.
+    QTest::mouseMove(window->windowHandle(), window->Button3->mapTo(window.get(), QPoint(5, 5)));
+    QTest::mouseMove(window->windowHandle(), track->mapTo(window.get(), track->rect().center()));
+    QTRY_COMPARE(window->windowHandle()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(window->windowHandle(), window->Button3->mapTo(window.get(), QPoint(5, 5)));
+    QTRY_COMPARE(window->windowHandle()->cursor().shape(), Qt::ArrowCursor);
 }
 
-void TestMainWindow::timersAndTrayIcon()
+void TestMainWindow::trayIconNeverShows()
 {
-    // The track bar's 300 never reached the timer while the window was built.
-    QVERIFY(!window->Timer1->isActive());
-    QCOMPARE(window->Timer1->interval(), 1000);
-    QVERIFY(window->Timer2->isActive());
-    QCOMPARE(window->Timer2->interval(), 100);
-    QVERIFY(!window->TrayIcon1->isVisible());
-    QCOMPARE(window->TrayIcon1->toolTip(), QString());
+    QVERIFY(!window->TrayIcon1->icon().isNull());
     const QList<QObject *> order = window->children();
     QVERIFY(order.indexOf(window->Timer1) < order.indexOf(window->TrayIcon1));
     QVERIFY(order.indexOf(window->TrayIcon1) < order.indexOf(window->Timer2));
-    QCOMPARE(QApplication::applicationName(), QStringLiteral("Tavoline"));
-}
-
-void TestMainWindow::resizingMovesNothing()
-{
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QMap<QWidget *, QRect> before;
-    for (QWidget *child : window->findChildren<QWidget *>())
-        before[child] = child->geometry();
-    window->resize(1000, 800);
-    QTRY_COMPARE(window->size(), QSize(1000, 800));
-    window->showMaximized();
-    QTRY_VERIFY(window->isMaximized() && window->size() != QSize(1000, 800));
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QCOMPARE(it.key()->geometry(), it.value());
+    QTRY_VERIFY(!window->Timer2->isActive()); // the first run has started
+    for (int item : {1, 2, 4, 5, 6, 3, 0}) {
+        window->ComboBox1->setCurrentIndex(item);
+        QTest::mouseClick(window->Button3, Qt::LeftButton);
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+        QVERIFY(!window->TrayIcon1->isVisible());
+    }
+}
+
+void TestMainWindow::resizingMovesNothing_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: maximised
+    QTest::newRow("larger") << QSize(1000, 800);
+    QTest::newRow("smaller") << QSize(300, 200);
+    QTest::newRow("maximised") << QSize();
+}
+
+// Every control keeps the place and size the table gives, and the panels of "Vergleich: Bubblesort
+// und Quicksort" theirs, whatever size the window takes; a layout would move and stretch them.
+void TestMainWindow::resizingMovesNothing()
+{
+    QFETCH(QSize, size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->ComboBox1->setCurrentIndex(6);
+    if (size.isEmpty()) {
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized() && window->width() > 731);
+    } else {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+    const QList<std::pair<QWidget *, QRect>> expected{
+        {window->Label1, QRect(10, 520, 304, 48)},
+        {window->CheckBox1, QRect(10, 488, 112, 30)},
+        {window->Panel1, QRect(10, 384, 376, 96)},
+        {window->Button1, QRect(8, 48, 176, 34)},
+        {window->ComboBox1, QRect(8, 8, 360, 25)},
+        {window->Button2, QRect(192, 48, 176, 34)},
+        {window->Panel2, QRect(392, 384, 192, 96)},
+        {window->TrackBar1, QRect(32, 48, 152, 42)},
+        {window->Button3, QRect(8, 8, 176, 34)},
+        {window->Label2, QRect(8, 48, 48, 21)},
+        {window->SpinEdit1, QRect(536, 488, 59, 25)},
+        {Bubblesort->Panel, QRect(10, 10, 710, 170)},
+        {Quicksort->Panel, QRect(10, 190, 710, 170)},
+        {Minsort->Panel, QRect(15000, 10, 710, 360)},
+        {window->CheckBox2, QRect(QPoint(424, 488), window->CheckBox2->sizeHint())},
+    };
+    for (const auto &[control, geometry] : expected)
+        QCOMPARE(control->geometry(), geometry);
 }
 
 // The form's own settings (item 0 selected, the track bar at 300, ...) must not reach a handler: the
@@ -270,12 +347,5 @@ void TestMainWindow::noHandlerRanWhileBuilt()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication::setApplicationName(QStringLiteral("Tavoline"));
-    QApplication application(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

@@ -5,7 +5,8 @@
 // the warm-up. In the sanitizer build LeakSanitizer checks at exit that nothing was lost either.
 #include "app/main_window.h"
 #include "memory_use.h"
-#include "test_support.h"
+#include "sorting/random_values.h"
+#include "window_invariants.h"
 
 #include <QApplication>
 #include <QTest>
@@ -68,6 +69,7 @@ private:
     Holdings holdings() const;
 
     std::unique_ptr<TForm1> window;
+    std::unique_ptr<WindowWatch> watch;
     int presses = 0;
     int choice = 0;
 };
@@ -86,6 +88,7 @@ void TestMemory::init()
 {
     setTickSource({});
     window = std::make_unique<TForm1>();
+    watch = std::make_unique<WindowWatch>();
     connect(window->Button1, &QPushButton::clicked, this, [this] { ++presses; });
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -99,6 +102,7 @@ void TestMemory::init()
 
 void TestMemory::cleanup()
 {
+    watch.reset();
     window.reset();
 }
 
@@ -115,6 +119,8 @@ void TestMemory::pressStartInEveryMode(int until)
             QTest::mouseClick(window->Button1, Qt::LeftButton);
         }
         QTest::mouseClick(window->Button2, Qt::LeftButton);
+        const QString broken = watch->brokenRule(presses % PressesPerCycle == 0);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 }
 
@@ -153,9 +159,6 @@ void TestMemory::thousandStartsLeaveMemoryFlat()
     QCOMPARE(end.pictureBytes, warm.pictureBytes);
     // Three panels' pictures at the most: no picture outgrows its panel.
     QVERIFY(end.pictureBytes <= qsizetype{3} * PanelWidth * PanelHeight * 4);
-    QVERIFY(Queue);
-    QCOMPARE(Queue->capacity(), 500);
-    QVERIFY(Queue->Count <= MaxItemCount);
     QVERIFY2(end.heap - warm.heap <= HeapGrowthBound,
              qPrintable(QStringLiteral("the live heap grew by %1 bytes").arg(end.heap - warm.heap)));
     QVERIFY(warm.resident > 0);

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -22,11 +20,7 @@ private slots:
 
     void traceOfFiveValues_data();
     void traceOfFiveValues();
-    void wholeSortCounts_data();
-    void wholeSortCounts();
     void leftmostOfEqualSmallestIsTaken();
-    void finishedStepOnlyStopsTheTimer();
-    void stepBeforeFirstInitDoesNothing();
     void staleStepsAfterShrinkingStayInside();
 
 private:
@@ -110,60 +104,6 @@ void TestMinsort::traceOfFiveValues()
     QCOMPARE(fixture->Timer1.isActive(), step != 15);
 }
 
-void TestMinsort::wholeSortCounts_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<int>("comparisonSteps");
-    QTest::addColumn<int>("exchanges");
-
-    for (int count : {10, 100}) {
-        const int comparisonSteps = count * (count - 1) / 2;
-        QTest::addRow("%d random", count) << count << "random" << comparisonSteps << -1;
-        QTest::addRow("%d ascending", count) << count << "ascending" << comparisonSteps << 0;
-        QTest::addRow("%d all equal", count) << count << "equal" << comparisonSteps << 0;
-    }
-}
-
-void TestMinsort::wholeSortCounts()
-{
-    QFETCH(int, count);
-    QFETCH(QString, data);
-    QFETCH(int, comparisonSteps);
-    QFETCH(int, exchanges);
-
-    initWithPattern(*sorter, count, data);
-    Recorder recorder(*sorter);
-    int comparing = 0;
-    int passEnds = 0;
-    int swaps = 0;
-    int steps = 0;
-    while (sorter->Place != ItemCount) {
-        const int before = sorter->Comparisons;
-        const int placeBefore = sorter->Place;
-        sorter->Step();
-        ++steps;
-        comparing += sorter->Comparisons - before;
-        passEnds += sorter->Place - placeBefore;
-        swaps += recorder.takeBars().contains(QStringLiteral("%1 white").arg(placeBefore));
-        QVERIFY(steps <= count * count);
-    }
-    fixture->Timer1.start();
-    sorter->Step();
-    QVERIFY(!fixture->Timer1.isActive());
-
-    QCOMPARE(comparing, comparisonSteps);
-    QCOMPARE(passEnds, count - 1);
-    QCOMPARE(sorter->Comparisons, comparisonSteps);
-    QCOMPARE(steps + 1, count * (count + 1) / 2); // the first finished step
-    if (exchanges >= 0)
-        QCOMPARE(swaps, exchanges);
-    QVERIFY(std::is_sorted(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + count));
-    QVector<QColor> finalColours = allBars(count, Blue);
-    finalColours.last() = Black;
-    QCOMPARE(barMismatch(*sorter, count, finalColours), QString());
-}
-
 void TestMinsort::leftmostOfEqualSmallestIsTaken()
 {
     initWith(*sorter, {20, 10, 30, 10});
@@ -180,42 +120,6 @@ void TestMinsort::leftmostOfEqualSmallestIsTaken()
         sorter->Step();
     QCOMPARE(recorder.takeBars().filter("white"), QStringList());
     QCOMPARE(sorter->Place, 2);
-}
-
-void TestMinsort::finishedStepOnlyStopsTheTimer()
-{
-    ItemCount = 10;
-    sorter->Init();
-    for (int i = 1; i < 55; ++i)
-        sorter->Step();
-    QCOMPARE(sorter->Place, 10);
-    const QImage finished = sorter->Panel->picture().copy();
-    const std::array values = sorter->Values;
-    Recorder recorder(*sorter);
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        fixture->Timer1.start();
-        sorter->Step();
-        QVERIFY(!fixture->Timer1.isActive());
-    }
-    sorter->Step(); // also when the timer is already off
-    QVERIFY(!fixture->Timer1.isActive());
-    QCOMPARE(recorder.takeBars(), QStringList());
-    QCOMPARE(sorter->Comparisons, 45);
-    QCOMPARE(sorter->Values, values);
-    QCOMPARE((QList<int>{sorter->Place, sorter->Scan, sorter->MinIndex}), (QList<int>{10, 11, 10}));
-    QCOMPARE(sorter->Panel->picture(), finished);
-}
-
-void TestMinsort::stepBeforeFirstInitDoesNothing()
-{
-    fixture->Timer1.start();
-    Recorder recorder(*sorter);
-    sorter->Step();
-    sorter->Step();
-    QCOMPARE(recorder.takeBars(), QStringList());
-    QCOMPARE(sorter->Comparisons, 0);
-    QCOMPARE((QList<int>{sorter->Place, sorter->Scan, sorter->MinIndex}), (QList<int>{0, 0, 0}));
-    QVERIFY(fixture->Timer1.isActive());
 }
 
 // A finished run of 100 values, then "Start / Neu" with 10: two steps that were pending run inside

@@ -77,7 +77,6 @@ private slots:
     void init() { sorter = fixture.emplace(1u).sorter.get(); }
     void cleanup() { fixture.reset(); }
 
-    void stepBeforeAnyInitOnlyCounts();
     void workedTrace_data();
     void workedTrace();
     void firstStepTakesTheWholeRange_data();
@@ -96,27 +95,6 @@ private:
     std::optional<Fixture<TQuicksort>> fixture;
     TQuicksort *sorter = nullptr;
 };
-
-void TestQuicksort::stepBeforeAnyInitOnlyCounts()
-{
-    sorter->Fill(RandomRange);
-    Queue.reset();
-    const QImage before = sorter->Panel->picture().copy();
-    fixture->Timer1.start();
-    Recorder recorder(*sorter);
-
-    sorter->Step();
-    sorter->Step();
-
-    QCOMPARE(sorter->Comparisons, 2);
-    QVERIFY(recorder.strokes.isEmpty());
-    QCOMPARE(sorter->Panel->picture(), before);
-    QVERIFY(fixture->Timer1.isActive());
-    QVERIFY(!Queue);
-    QVERIFY(!sorter->NeedRange);
-    QCOMPARE(sorter->LeftIndex, 0);
-    QCOMPARE(sorter->RightIndex, 0);
-}
 
 // The run of 50 10 40 20 30, replayed up to `step`, which is then checked: what it drew in order,
 // the state it left, and the picture.

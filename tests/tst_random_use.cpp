@@ -3,18 +3,16 @@
 // Long seeded sequences of what a person can do with the window, checked after every event against
 // what must always hold. A failing seed prints itself and the shortest event list that still fails.
 #include "app/main_window.h"
-#include "test_support.h"
+#include "sorting/random_values.h"
+#include "window_invariants.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -85,57 +83,35 @@ public:
         window = std::make_unique<TForm1>();
         window->show();
         window->Timer2->stop();
-        watchFills();
+        watch = std::make_unique<WindowWatch>();
         window->Button1->click(); // the first run, as the start-up timer would start it
     }
-    ~Session() { setTickSource({}); }
+    ~Session()
+    {
+        watch.reset();
+        setTickSource({});
+    }
 
     // Runs the actions and returns the first broken rule with the index of its action, or nothing.
     std::optional<std::pair<int, QString>> run(const QList<Action> &actions)
     {
         for (int i = 0; i < actions.size(); ++i) {
             perform(actions[i]);
-            if (QString broken = brokenRule(i % 64 == 0); !broken.isEmpty())
+            if (QString broken = watch->brokenRule(i % 64 == 0); !broken.isEmpty())
                 return std::make_pair(i, broken);
         }
-        if (QString broken = brokenRule(true); !broken.isEmpty())
+        if (QString broken = watch->brokenRule(true); !broken.isEmpty())
             return std::make_pair(static_cast<int>(actions.size()) - 1, broken);
         return std::nullopt;
     }
 
 private:
     void perform(const Action &action);
-    QString brokenRule(bool checkColours) const;
-    void watchFills();
 
     std::unique_ptr<TForm1> window;
+    std::unique_ptr<WindowWatch> watch;
     std::uint32_t tick = 1000;
-    // The values that each panel's last fill drew, in bar order.
-    std::map<const TSortieralgorithmus *, QVector<int>> lastFill;
-    std::map<const TSortieralgorithmus *, bool> filling;
 };
-
-QList<TSortieralgorithmus *> visualisers()
-{
-    return {Minsort.get(), Bubblesort.get(), Quicksort.get()};
-}
-
-void Session::watchFills()
-{
-    for (TSortieralgorithmus *sorter : visualisers())
-        sorter->Panel->canvas().setRecorder([this, sorter](const DrawCall &call) {
-            if (call.kind == DrawCall::Kind::Rectangle) {
-                lastFill[sorter].clear();
-                filling[sorter] = true;
-            } else if (filling[sorter]) {
-                // A fill's bars follow its clearing, black, bar i at x = 7 i.
-                if (call.penColor == Black && call.from.x() == 7 * (lastFill[sorter].size() + 1))
-                    lastFill[sorter].append(call.from.y() - call.to.y());
-                else
-                    filling[sorter] = false;
-            }
-        });
-}
 
 void Session::perform(const Action &action)
 {
@@ -203,83 +179,6 @@ void Session::perform(const Action &action)
     case Kind::Count:
         break;
     }
-}
-
-QString Session::brokenRule(bool checkColours) const
-{
-    static const QRegularExpression statistics(
-        "^Bubblesort: \\d+ Vergleichsschritte\\.\\r\\nMinsort: \\d+ Vergleichsschritte\\.\\r\\n"
-        "Quicksort: \\d+ Vergleichsschritte\\.$");
-    const QString text = window->Label1->text();
-    if (!text.isEmpty() && !statistics.match(text).hasMatch())
-        return "the statistics text is neither empty nor the three lines: " + text;
-    const int interval = window->Timer1->interval();
-    if (interval != 1000 && (interval < 10 || interval > 300))
-        return QStringLiteral("Timer1's interval is %1").arg(interval);
-    if (window->SpinEdit1->value() < 10 || window->SpinEdit1->value() > 100)
-        return QStringLiteral("the size control holds %1").arg(window->SpinEdit1->value());
-
-    // Which panels the mode shows, and where.
-    const QList<QRect> full{QRect(10, 10, 710, 360)};
-    const QRect upper(10, 10, 710, 170);
-    const QRect lower(10, 190, 710, 170);
-    const std::map<int, std::map<const TSortieralgorithmus *, QRect>> shown{
-        {1, {{Minsort.get(), full[0]}}},
-        {2, {{Bubblesort.get(), full[0]}}},
-        {3, {{Quicksort.get(), full[0]}}},
-        {5, {{Minsort.get(), upper}, {Bubblesort.get(), lower}}},
-        {6, {{Minsort.get(), upper}, {Quicksort.get(), lower}}},
-        {7, {{Bubblesort.get(), upper}, {Quicksort.get(), lower}}},
-    };
-    const auto mode = shown.find(Mode);
-    for (const TSortieralgorithmus *sorter : visualisers()) {
-        const bool inView = mode != shown.end() && mode->second.count(sorter);
-        if (!inView) {
-            if (sorter->Panel->x() != 15000 && sorter->Panel->x() != 1000)
-                return QStringLiteral("a panel that mode %1 does not show is at x = %2")
-                    .arg(Mode)
-                    .arg(sorter->Panel->x());
-            continue;
-        }
-        if (sorter->Panel->geometry() != mode->second.at(sorter))
-            return QStringLiteral("a panel of mode %1 is at the wrong place").arg(Mode);
-        const QVector<int> &filled = lastFill.at(sorter);
-        const int count = static_cast<int>(filled.size());
-        if (count != ItemCount)
-            return QStringLiteral("a shown panel's last fill drew %1 bars, not ItemCount %2")
-                .arg(count)
-                .arg(ItemCount);
-        QVector<int> values(sorter->Values.begin() + 1, sorter->Values.begin() + 1 + count);
-        QVector<int> sortedFill = filled;
-        std::sort(sortedFill.begin(), sortedFill.end());
-        QVector<int> sortedValues = values;
-        std::sort(sortedValues.begin(), sortedValues.end());
-        if (sortedValues != sortedFill)
-            return "a shown panel's values are no permutation of what its last fill drew";
-        const int bound = Mode <= 3 ? 340 : 150;
-        if (sortedFill.first() < 10 || sortedFill.last() > bound + 9 || sortedFill.last() >= sorter->Baseline)
-            return QStringLiteral("a shown panel holds values %1..%2 on a %3-px panel")
-                .arg(sortedFill.first())
-                .arg(sortedFill.last())
-                .arg(sorter->Baseline);
-        if (checkColours && !onlyTheFiveColours(sorter->Panel->picture()))
-            return "a panel holds a colour other than the five";
-
-        const bool ascending = std::is_sorted(values.begin(), values.end());
-        if (sorter == Minsort.get() && Minsort->Place == count) {
-            QVector<QColor> colours = allBars(count, Blue);
-            colours.last() = Black;
-            if (!ascending || Minsort->Comparisons != count * (count - 1) / 2 ||
-                !barMismatch(*Minsort, count, colours).isEmpty())
-                return "a finished Minsort is not ascending, blue and counted right";
-        }
-        if (sorter == Bubblesort.get() && Bubblesort->Limit == 1 &&
-            (!ascending || Bubblesort->Comparisons != count * (count + 1) / 2 - 1))
-            return "a finished Bubblesort is not ascending or counted wrong";
-        if (sorter == Quicksort.get() && Quicksort->NeedRange && Queue && Queue->IsEmpty() && !ascending)
-            return "a finished Quicksort is not ascending";
-    }
-    return {};
 }
 
 // The rule broken by the actions, replayed in a new session, or an empty text.

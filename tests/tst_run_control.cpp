@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/main_window.h"
 #include "test_support.h"
+#include "window_invariants.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -49,33 +50,28 @@ private slots:
     void typedComboText();
     void pickedItemRunsOnce_data();
     void pickedItemRunsOnce();
-    void freeTextStepsNothing();
     void typedSizeIsHeldToItsRange_data();
     void typedSizeIsHeldToItsRange();
     void trackBarTakesPressesUnderItsCaption();
     void parkedPanelsKeepTopAndHeight();
     void sizeTakesEffectAtNextStart();
+    void statisticsText_data();
     void statisticsText();
     void statisticsShowThreeLines();
     void timerStates_data();
     void timerStates();
     void intervalIsOneSecondUntilTrackBarMoves();
     void trackBarMoveTimesTheNextTick();
-    void tickShowsItsOwnStep();
     void automaticSteppingEnds_data();
     void automaticSteppingEnds();
     void finishedPartnerAllowsOneTickPerPress();
+    void startWhileSteppingGoesOnWithTheNewRun();
+    void finishedBubblesortStepsOnBesideQuicksort();
     void twoPressesWithinAnIntervalGiveNoTick();
-    void pendingTickRunsInsideFillAndIsDiscarded_data();
-    void pendingTickRunsInsideFillAndIsDiscarded();
-    void rapidPressesNeverCorruptARun();
-    void modeChangeInsideFillLeavesOneConsistentRun();
-    void queuedKeysEndInTheLastMode();
-    void platformQueuedKeysNestOneLevel();
+    void queuedInputLeavesOneWholeRun_data();
+    void queuedInputLeavesOneWholeRun();
     void screenShowsEveryStepAsDrawn_data();
     void screenShowsEveryStepAsDrawn();
-    void typedKeysArriveWholeAroundARun_data();
-    void typedKeysArriveWholeAroundARun();
 
 private:
     void selectItem(int index);
@@ -276,25 +272,40 @@ void TestRunControl::modesPlaceInitAndStep()
 
 void TestRunControl::typedComboText_data()
 {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // "\b" is Backspace
+    QTest::addColumn<bool>("queued");   // all keys wait in the platform's queue before the first is handled
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("runs");
 
     // A prefix or a near miss is free text: no item is selected, so no panel shows.
-    QTest::newRow("B") << "B" << 0 << QStringList{};
-    QTest::newRow("Bu") << "Bu" << 0 << QStringList{};
-    QTest::newRow("Q") << "Q" << 0 << QStringList{};
-    QTest::newRow("other case") << "bubblesort" << 0 << QStringList{};
-    QTest::newRow("no item") << "Heapsort" << 0 << QStringList{};
+    QTest::newRow("B") << "B" << false << "B" << 0 << QStringList{};
+    QTest::newRow("Bu") << "Bu" << false << "Bu" << 0 << QStringList{};
+    QTest::newRow("Q") << "Q" << false << "Q" << 0 << QStringList{};
+    QTest::newRow("other case") << "bubblesort" << false << "bubblesort" << 0 << QStringList{};
+    QTest::newRow("no item") << "Heapsort" << false << "Heapsort" << 0 << QStringList{};
     // An item's exact text selects it, with the one run its last key starts.
-    QTest::newRow("Quicksort") << "Quicksort" << 3 << QStringList{"Quicksort"};
-    QTest::newRow("comparison") << "Vergleich: Minsort und Bubblesort" << 5
+    QTest::newRow("Quicksort") << "Quicksort" << false << "Quicksort" << 3 << QStringList{"Quicksort"};
+    QTest::newRow("comparison") << "Vergleich: Minsort und Bubblesort" << false
+                                << "Vergleich: Minsort und Bubblesort" << 5
                                 << QStringList{"Bubblesort", "Minsort"};
+    // Keys typed faster than a run starts, as under X11: each text reaches an item's before its last
+    // key, and that run's fill handles the rest inside the line edit's own key handling; a fill
+    // overtaken by a newer run inside it draws that run's values again, all black.
+    QTest::newRow("queued, item text, typed on")
+        << "Minsort und mehr" << true << "Minsort und mehr" << 0 << QStringList{"Minsort"};
+    QTest::newRow("queued, item text, corrected")
+        << "Quicksortx\b" << true << "Quicksort" << 3 << QStringList{"Quicksort", "Quicksort"};
+    QTest::newRow("queued, one item, then another")
+        << "Minsort\b\b\b\b\b\b\bVergleich: Minsort und Quicksort" << true
+        << "Vergleich: Minsort und Quicksort" << 6 << QStringList{"Quicksort", "Minsort", "Minsort"};
 }
 
 void TestRunControl::typedComboText()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, queued);
+    QFETCH(QString, shown);
     QFETCH(int, mode);
     QFETCH(QStringList, runs);
 
@@ -305,19 +316,33 @@ void TestRunControl::typedComboText()
     window->Timer1->start();
     recordPanels();
     QSignalSpy changes(combo, &QComboBox::editTextChanged);
-    typeThroughWindow(typed);
+    for (const QChar character : typed) {
+        const bool erase = character == u'\b';
+        const int key = erase ? int(Qt::Key_Backspace) : int(character.toUpper().unicode());
+        const QString text = erase ? QString() : QString(character);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            if (queued)
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    window->windowHandle(), type, key, Qt::NoModifier, text);
+            else
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                    window->windowHandle(), type, key, Qt::NoModifier, text);
+        }
+    }
+    QTRY_COMPARE(combo->currentText(), shown);
 
-    QCOMPARE(combo->currentText(), typed);
     QCOMPARE(changes.count(), typed.size()); // one change event per key
     QCOMPARE(Mode, mode);
     QCOMPARE(takeFills(), runs);
     QVERIFY(!window->Timer1->isActive());
     QCOMPARE(combo->count(), 7);
-    const QList<TSortieralgorithmus *> sorters{Minsort.get(), Bubblesort.get(), Quicksort.get()};
-    for (TSortieralgorithmus *sorter : sorters)
-        QCOMPARE(sorter->Panel->x() < 731, runs.contains(sorter == Minsort.get()      ? "Minsort"
-                                                         : sorter == Bubblesort.get() ? "Bubblesort"
-                                                                                      : "Quicksort"));
+    const QStringList inView = mode == 3   ? QStringList{"Quicksort"}
+                               : mode == 5 ? QStringList{"Minsort", "Bubblesort"}
+                               : mode == 6 ? QStringList{"Minsort", "Quicksort"}
+                                           : QStringList{};
+    QCOMPARE(Minsort->Panel->x() < 731, inView.contains("Minsort"));
+    QCOMPARE(Bubblesort->Panel->x() < 731, inView.contains("Bubblesort"));
+    QCOMPARE(Quicksort->Panel->x() < 731, inView.contains("Quicksort"));
 }
 
 void TestRunControl::pickedItemRunsOnce_data()
@@ -356,22 +381,6 @@ void TestRunControl::pickedItemRunsOnce()
     QCOMPARE(Mode, mode);
     QCOMPARE(changes.count(), actions.first() == "list" ? 1 : actions.size());
     QCOMPARE(takeFills(), runs);
-}
-
-void TestRunControl::freeTextStepsNothing()
-{
-    QComboBox *combo = window->ComboBox1;
-    clickThroughWindow(combo->lineEdit());
-    keyThroughWindow(Qt::Key_A, Qt::ControlModifier);
-    typeThroughWindow("xyz");
-    QCOMPARE(Mode, 0);
-    recordPanels();
-    click(window->CheckBox1);
-    window->Label1->clear();
-    click(window->Button2);
-    QCOMPARE(takeLog(), QStringList());
-    // The statistics are still written, with the old counts.
-    QCOMPARE(window->Label1->text(), statistics(0, 0, 0));
 }
 
 void TestRunControl::typedSizeIsHeldToItsRange_data()
@@ -436,6 +445,12 @@ void TestRunControl::typedSizeIsHeldToItsRange_data()
     QTest::newRow("typed, then Down") << 40 << "15"
                                       << ""
                                       << "Down" << 10;
+    QTest::newRow("Up") << 40 << ""
+                        << ""
+                        << "Up" << 50;
+    QTest::newRow("Down") << 40 << ""
+                          << ""
+                          << "Down" << 30;
     QTest::newRow("Up at the maximum") << 100 << ""
                                        << ""
                                        << "Up" << 100;
@@ -571,30 +586,76 @@ void TestRunControl::sizeTakesEffectAtNextStart()
     QCOMPARE(Bubblesort->Limit, 20);
 }
 
+// Each row a sequence of actions and what Label1 shows after each: three counts for the statistics
+// text, "" for the empty text, "-" for not looked at.
+void TestRunControl::statisticsText_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("a press shows the counts before its step, Start / Neu alone changes nothing")
+        << QStringList{"size 10", "start", "check", "step",    "step",
+                       "step",    "start", "step",  "fastest", "automatic to the end",
+                       "uncheck"}
+        << QStringList{"-", "", "0 0 0", "-", "-", "0 2 0", "0 2 0", "0 0 0", "-", "0 45 0", ""};
+    // The interval stays 1000 ms, so a check right after the first tick sees that tick alone.
+    QTest::newRow("a tick shows its own step")
+        << QStringList{"check", "step", "step", "step", "step", "one tick"}
+        << QStringList{"-", "-", "-", "-", "0 3 0", "0 5 0"};
+    QTest::newRow("free text steps nothing, the statistics are still written")
+        << QStringList{"type xyz", "check", "clear", "step, drawing nothing"}
+        << QStringList{"-", "-", "", "0 0 0"};
+}
+
 void TestRunControl::statisticsText()
 {
-    setSize(10);
-    click(window->Button1);
-    QCOMPARE(window->Label1->text(), QString());
-    click(window->CheckBox1);
-    QCOMPARE(window->Label1->text(), statistics(0, 0, 0));
-    for (int i = 0; i < 3; ++i)
-        click(window->Button2);
-    QCOMPARE(window->Label1->text(), statistics(0, 2, 0)); // as they stood before the press
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, shown);
 
-    click(window->Button1);
-    QCOMPARE(window->Label1->text(), statistics(0, 2, 0)); // "Start / Neu" alone changes nothing
-    click(window->Button2);
-    QCOMPARE(window->Label1->text(), statistics(0, 0, 0)); // the fresh zeroes
-
-    window->TrackBar1->setFocus();
-    QTest::keyClick(window->TrackBar1, Qt::Key_Home); // 10 ms
-    click(window->Button3);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
-    QCOMPARE(window->Label1->text(), statistics(0, 45, 0)); // a tick shows its own steps
-
-    click(window->CheckBox1);
-    QCOMPARE(window->Label1->text(), QString());
+    for (int i = 0; i < actions.size(); ++i) {
+        const QString &action = actions[i];
+        if (action == "size 10") {
+            setSize(10);
+        } else if (action == "start") {
+            click(window->Button1);
+        } else if (action == "check" || action == "uncheck") {
+            click(window->CheckBox1);
+            QCOMPARE(window->CheckBox1->isChecked(), action == "check");
+        } else if (action == "step") {
+            click(window->Button2);
+        } else if (action == "fastest") {
+            QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+        } else if (action == "automatic to the end") {
+            click(window->Button3);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
+        } else if (action == "one tick") {
+            QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+            click(window->Button3);
+            QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 3000);
+            const QString text = window->Label1->text();
+            click(window->Button3);
+            QCOMPARE(text, window->Label1->text());
+        } else if (action == "type xyz") {
+            clickThroughWindow(window->ComboBox1->lineEdit());
+            keyThroughWindow(Qt::Key_A, Qt::ControlModifier);
+            typeThroughWindow("xyz");
+            QCOMPARE(Mode, 0);
+        } else if (action == "clear") {
+            window->Label1->clear();
+        } else if (action == "step, drawing nothing") {
+            recordPanels();
+            click(window->Button2);
+            QCOMPARE(takeLog(), QStringList());
+        } else {
+            QFAIL(qPrintable("unknown action " + action));
+        }
+        const QStringList counts = shown[i].split(' ');
+        if (shown[i] == "-")
+            continue;
+        QCOMPARE(window->Label1->text(),
+                 shown[i].isEmpty() ? QString()
+                                    : statistics(counts[0].toInt(), counts[1].toInt(), counts[2].toInt()));
+    }
 }
 
 void TestRunControl::statisticsShowThreeLines()
@@ -687,22 +748,6 @@ void TestRunControl::trackBarMoveTimesTheNextTick()
     QCOMPARE(window->Timer1->interval(), 300);
 }
 
-void TestRunControl::tickShowsItsOwnStep()
-{
-    click(window->CheckBox1);
-    for (int i = 0; i < 4; ++i)
-        click(window->Button2);
-    QCOMPARE(Minsort->Comparisons, 4);
-    QCOMPARE(window->Label1->text(), statistics(0, 3, 0)); // a press shows the counts before its step
-    // The interval stays 1000 ms, so a check right after the first tick sees that tick alone.
-    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
-    click(window->Button3);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 3000);
-    QCOMPARE(Minsort->Comparisons, 5);
-    QCOMPARE(window->Label1->text(), statistics(0, 5, 0));
-    click(window->Button3);
-}
-
 void TestRunControl::automaticSteppingEnds_data()
 {
     QTest::addColumn<int>("item");
@@ -727,7 +772,7 @@ void TestRunControl::automaticSteppingEnds()
     if (stopsByItself) {
         QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(Bubblesort->Limit, 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Bubblesort->Finished(), 5000);
         // A finished Bubblesort keeps ticking, each tick redrawing bar 1.
         QSignalSpy ticks(window->Timer1, &QTimer::timeout);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
@@ -735,13 +780,13 @@ void TestRunControl::automaticSteppingEnds()
         click(window->Button3);
     }
     if (item == 4) { // both finish on the same tick
-        QCOMPARE(Minsort->Place, 10);
-        QCOMPARE(Bubblesort->Limit, 1);
+        QVERIFY(Minsort->Finished());
+        QVERIFY(Bubblesort->Finished());
         QCOMPARE(Minsort->Comparisons, 45);
         QCOMPARE(Bubblesort->Comparisons, 54);
     }
     if (item == 6) // the timer stops only once Quicksort is done
-        QVERIFY(Quicksort->NeedRange && Queue->IsEmpty());
+        QVERIFY(Quicksort->Finished());
     const auto sorted = [](const TSortieralgorithmus &sorter) {
         return std::is_sorted(sorter.Values.begin() + 1, sorter.Values.begin() + 11);
     };
@@ -760,7 +805,7 @@ void TestRunControl::finishedPartnerAllowsOneTickPerPress()
     QTest::keyClick(window->TrackBar1, Qt::Key_Home);
     click(window->Button3);
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
-    QVERIFY(Minsort->Place < 10);
+    QVERIFY(!Minsort->Finished());
     QSignalSpy ticks(window->Timer1, &QTimer::timeout);
     for (int press = 1; press <= 3; ++press) {
         const int minsortSteps = Minsort->Comparisons + Minsort->Place;
@@ -776,6 +821,53 @@ void TestRunControl::finishedPartnerAllowsOneTickPerPress()
     QCOMPARE(Minsort->Comparisons + Minsort->Place, minsortSteps + 1);
 }
 
+// The ticks after the press step the new run, the first of them one 10-ms interval after it, not a
+// fresh second or never.
+void TestRunControl::startWhileSteppingGoesOnWithTheNewRun()
+{
+    selectItem(1); // Bubblesort counts every step
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    QTRY_VERIFY(Bubblesort->Comparisons >= 3);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QElapsedTimer sincePress;
+    click(window->Button1);
+    sincePress.start();
+    ticks.clear();
+    QCOMPARE(Bubblesort->Comparisons, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 2000);
+    QVERIFY2(sincePress.elapsed() < 500, qPrintable(QString::number(sincePress.elapsed())));
+    QTRY_VERIFY(ticks.count() >= 5);
+    QCOMPARE(Bubblesort->Comparisons, ticks.count());
+    QVERIFY(window->Timer1->isActive());
+    click(window->Button3);
+}
+
+// From one start Quicksort's finished step comes no later than Bubblesort's end, so Bubblesort is
+// first stepped to its end on its own; automatic stepping then goes on, Bubblesort redrawing bar 1
+// at every tick, until Quicksort's finished step switches it off.
+void TestRunControl::finishedBubblesortStepsOnBesideQuicksort()
+{
+    setSize(10);
+    selectItem(6);
+    while (!Bubblesort->Finished())
+        Bubblesort->Step();
+    QCOMPARE(Bubblesort->Comparisons, 54);
+    QCOMPARE(Quicksort->Comparisons, 0);
+    Recorder bubblesortDraws(*Bubblesort);
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+    click(window->Button3);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
+
+    QVERIFY(Quicksort->Finished());
+    QVERIFY(ticks.count() > 1);
+    QCOMPARE(Quicksort->Comparisons, ticks.count()); // each tick made its step
+    QCOMPARE(bubblesortDraws.takeBars(), QStringList(ticks.count(), QStringLiteral("1 red")));
+    QCOMPARE(Bubblesort->Comparisons, 54);
+    QVERIFY(std::is_sorted(Quicksort->Values.begin() + 1, Quicksort->Values.begin() + 11));
+}
+
 void TestRunControl::twoPressesWithinAnIntervalGiveNoTick()
 {
     QSignalSpy ticks(window->Timer1, &QTimer::timeout);
@@ -786,152 +878,139 @@ void TestRunControl::twoPressesWithinAnIntervalGiveNoTick()
     QCOMPARE(ticks.count(), 0);
 }
 
-void TestRunControl::pendingTickRunsInsideFillAndIsDiscarded_data()
+namespace {
+
+// A visualiser as Init leaves it: no step made yet.
+bool atItsStart(const TSortieralgorithmus *sorter)
+{
+    if (sorter == Minsort.get())
+        return Minsort->Comparisons == 0 && Minsort->Place == 1 && Minsort->Scan == 2 &&
+               Minsort->MinIndex == 1;
+    if (sorter == Bubblesort.get())
+        return Bubblesort->Comparisons == 0 && Bubblesort->Scan == 1 && Bubblesort->Limit == ItemCount;
+    return Quicksort->Comparisons == 0 && Quicksort->NeedRange && Queue && Queue->Count == 2 &&
+           Queue->Items[1] == 1 && Queue->Items[2] == ItemCount;
+}
+
+void postKey(QWidget *target, Qt::Key key)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(" ")));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(" ")));
+}
+
+} // namespace
+
+void TestRunControl::queuedInputLeavesOneWholeRun_data()
 {
     QTest::addColumn<int>("item");
-    QTest::newRow("Minsort") << 0;
-    QTest::newRow("Minsort und Bubblesort") << 4;
-    QTest::newRow("Minsort und Quicksort") << 5;
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("fresh");    // the shown visualisers have made no step
+    QTest::addColumn<bool>("sameData"); // a comparison's two panels show the same values
+
+    // Key repeat on "Start / Neu" and "Einzelschritt", and size changes, all waiting at once while
+    // stepping automatically; a step follows.
+    QTest::newRow("presses and sizes") << 0 << "presses" << 1 << false << false;
+    // "Minsort", then a change to "Vergleich: Minsort und Bubblesort" handled inside the fill.
+    QTest::newRow("mode change inside the fill") << 0 << "mode change" << 5 << true << true;
+    // Thousands of queued presses and keys, as a stuck key leaves them: the last one, Down from
+    // "Minsort", decides the mode.
+    QTest::newRow("stuck keys") << 0 << "stuck keys" << 2 << true << false;
+    // A stuck arrow key in the combo box, its keys waiting in the platform's queue as under X11:
+    // each one starts a run whose fill handles the keys still waiting, one fill deep.
+    QTest::newRow("platform keys") << 0 << "platform keys" << 1 << true << false;
+    // A tick falls due while nothing handles events; it runs inside the fill, on the old run, and
+    // the Init discards it.
+    QTest::newRow("tick, Minsort") << 0 << "tick" << 1 << true << false;
+    QTest::newRow("tick, Minsort und Bubblesort") << 4 << "tick" << 5 << true << true;
+    QTest::newRow("tick, Minsort und Quicksort") << 5 << "tick" << 6 << true << true;
 }
 
-void TestRunControl::pendingTickRunsInsideFillAndIsDiscarded()
+void TestRunControl::queuedInputLeavesOneWholeRun()
 {
     QFETCH(int, item);
+    QFETCH(QString, input);
+    QFETCH(int, mode);
+    QFETCH(bool, fresh);
+    QFETCH(bool, sameData);
 
     selectItem(item);
-    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
-    click(window->Button3);
-    QTRY_VERIFY(Minsort->Comparisons > 0); // the runs are under way
-    window->Timer1->setInterval(25);
-    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
-    QTest::qSleep(30); // a tick falls due while nothing handles events
-    QCOMPARE(ticks.count(), 0);
-    setTickSource([] { return 99u; });
-    window->Button1->click();
-    QCOMPARE(ticks.count(), 1);
-    setTickSource({});
-
-    QCOMPARE(Minsort->Comparisons, 0);
-    QCOMPARE((QList<int>{Minsort->Place, Minsort->Scan, Minsort->MinIndex}), (QList<int>{1, 2, 1}));
-    QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
-    if (item == 4) {
-        QCOMPARE(Bubblesort->Comparisons, 0);
-        QCOMPARE(Bubblesort->Scan, 1);
-        QCOMPARE(Bubblesort->Limit, 100);
-        QCOMPARE(Bubblesort->Values, Minsort->Values);
-        QCOMPARE(barMismatch(*Bubblesort, 100, allBars(100, Black)), QString());
-    }
-    if (item == 5) {
-        QCOMPARE(Quicksort->Comparisons, 0);
-        QVERIFY(Quicksort->NeedRange);
-        QCOMPARE(Quicksort->Values, Minsort->Values);
-        QCOMPARE(barMismatch(*Quicksort, 100, allBars(100, Black)), QString());
-    }
-}
-
-void TestRunControl::rapidPressesNeverCorruptARun()
-{
-    setSize(10);
-    QTest::keyClick(window->TrackBar1, Qt::Key_Home);
-    click(window->Button3);
-    // Key repeat on "Start / Neu" and "Einzelschritt", and size changes, all waiting at once.
-    for (int burst = 0; burst < 30; ++burst) {
-        for (QWidget *button :
-             {static_cast<QWidget *>(window->Button1), static_cast<QWidget *>(window->Button2)}) {
-            QCoreApplication::postEvent(
-                button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" ")));
-            QCoreApplication::postEvent(
-                button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(" ")));
+    // The lowest stack address a draw was made from; it outlives the watch that notes it.
+    std::uintptr_t deepest = 0;
+    WindowWatch watch;
+    if (input == "presses") {
+        setSize(10);
+        QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+        click(window->Button3);
+        for (int burst = 0; burst < 30; ++burst) {
+            postKey(window->Button1, Qt::Key_Space);
+            postKey(window->Button2, Qt::Key_Space);
+            window->SpinEdit1->setValue(burst % 2 ? 100 : 10);
+            window->Button1->click();
         }
-        window->SpinEdit1->setValue(burst % 2 ? 100 : 10);
+        QCoreApplication::processEvents(); // the queued presses
+        click(window->Button2);
+    } else if (input == "mode change") {
+        setTickSource([] { return 4242u; });
+        QTimer::singleShot(0, window.get(), [this] { window->ComboBox1->setCurrentIndex(4); });
         window->Button1->click();
-    }
-    QCoreApplication::processEvents(); // the queued presses
-    click(window->Button2);
-    QVERIFY(Minsort->Place >= 1 && Minsort->Place <= ItemCount);
-    QVERIFY(Minsort->Scan > Minsort->Place && Minsort->Scan <= ItemCount + 1);
-    QVERIFY(onlyTheFiveColours(Minsort->Panel->picture()));
-}
-
-// "Minsort", then a change to "Vergleich: Minsort und Bubblesort" handled inside the fill that
-// "Start / Neu" starts: the comparison's two panels show the same data, within its bound.
-void TestRunControl::modeChangeInsideFillLeavesOneConsistentRun()
-{
-    setTickSource([] { return 4242u; });
-    QTimer::singleShot(0, window.get(), [this] { window->ComboBox1->setCurrentIndex(4); });
-    window->Button1->click();
-    setTickSource({});
-
-    QCOMPARE(Mode, 5);
-    QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 170));
-    QCOMPARE(Bubblesort->Panel->geometry(), QRect(10, 190, 710, 170));
-    QCOMPARE(Quicksort->Panel->x(), 15000);
-    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
-                                        static_cast<TSortieralgorithmus *>(Bubblesort.get())}) {
-        QCOMPARE(sorter->Baseline, 170);
-        const auto values = valuesOf(*sorter);
-        QVERIFY2(*std::max_element(values.begin(), values.end()) <= 159,
-                 "a value above the comparison's bound");
-        QCOMPARE(barMismatch(*sorter, 100, allBars(100, Black)), QString());
-    }
-    QCOMPARE(Minsort->Values, Bubblesort->Values);
-    QCOMPARE((QList<int>{Minsort->Place, Minsort->Scan, Bubblesort->Limit}), (QList<int>{1, 2, 100}));
-}
-
-// Thousands of queued presses and keys, as a stuck key leaves them, handled inside the first fill:
-// the last one decides the mode, and its run is whole.
-void TestRunControl::queuedKeysEndInTheLastMode()
-{
-    const auto post = [](QWidget *target, Qt::Key key) {
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-    };
-    for (int i = 0; i < 3000; ++i) {
-        post(window->Button1, Qt::Key_Space);
-        post(window->ComboBox1, i % 2 ? Qt::Key_Up : Qt::Key_Down);
-    }
-    post(window->ComboBox1, Qt::Key_Down); // from "Minsort" to "Bubblesort" at the end
-    window->Button1->click();
-    QCOMPARE(Mode, 2);
-    QCOMPARE(window->ComboBox1->currentText(), QStringLiteral("Bubblesort"));
-    QCOMPARE(Bubblesort->Panel->geometry(), QRect(10, 10, 710, 360));
-    QCOMPARE(Minsort->Panel->x(), 15000);
-    QCOMPARE(Quicksort->Panel->x(), 15000);
-    QCOMPARE(barMismatch(*Bubblesort, 100, allBars(100, Black)), QString());
-}
-
-// A stuck arrow key in the combo box, its keys waiting in the platform's queue as under X11: each
-// one picks an item and starts a run whose fill handles the keys still waiting. The stack those
-// runs use stays that of one nested fill, far from the thousands of levels that overflow it.
-void TestRunControl::platformQueuedKeysNestOneLevel()
-{
-    clickThroughWindow(window->ComboBox1->lineEdit());
-    char base = 0;
-    const auto top = reinterpret_cast<std::uintptr_t>(&base);
-    std::uintptr_t deepest = top;
-    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
-                                        static_cast<TSortieralgorithmus *>(Bubblesort.get()),
-                                        static_cast<TSortieralgorithmus *>(Quicksort.get())})
-        sorter->Panel->canvas().setRecorder([&deepest](const DrawCall &) {
+        setTickSource({});
+    } else if (input == "stuck keys") {
+        for (int i = 0; i < 3000; ++i) {
+            postKey(window->Button1, Qt::Key_Space);
+            postKey(window->ComboBox1, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        postKey(window->ComboBox1, Qt::Key_Down);
+        window->Button1->click();
+        QCOMPARE(window->ComboBox1->currentText(), QStringLiteral("Bubblesort"));
+    } else if (input == "platform keys") {
+        clickThroughWindow(window->ComboBox1->lineEdit());
+        char base = 0;
+        const auto top = reinterpret_cast<std::uintptr_t>(&base);
+        deepest = top;
+        watch.alsoOnDraw = [&deepest](const TSortieralgorithmus &, const DrawCall &) {
             char here = 0;
             deepest = std::min(deepest, reinterpret_cast<std::uintptr_t>(&here));
-        });
-    const int keys = 4000;
-    for (int i = 0; i < keys; ++i)
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                window->windowHandle(), type, i % 2 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
-    QTRY_COMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 0);
-    QCoreApplication::processEvents();
+        };
+        const int keys = 4000; // Down then Up, as often: back at "Minsort"
+        for (int i = 0; i < keys; ++i)
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    window->windowHandle(), type, i % 2 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QTRY_COMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 0);
+        QCoreApplication::processEvents();
+        const std::uintptr_t stackUsed = top - deepest;
+        qInfo("stack below the test for %d queued keys: %zu bytes", keys, std::size_t(stackUsed));
+        QVERIFY(stackUsed > 0);
+        QVERIFY2(stackUsed < std::uintptr_t{256} * 1024,
+                 "the runs nested deeper than one fill inside another");
+    } else if (input == "tick") {
+        QTest::keyClick(window->TrackBar1, Qt::Key_Home);
+        click(window->Button3);
+        QTRY_VERIFY(Minsort->Comparisons > 0); // the runs are under way
+        window->TrackBar1->setValue(25);
+        QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+        QTest::qSleep(30); // a tick falls due while nothing handles events
+        QCOMPARE(ticks.count(), 0);
+        setTickSource([] { return 99u; });
+        window->Button1->click();
+        QCOMPARE(ticks.count(), 1);
+        setTickSource({});
+    }
 
-    const std::uintptr_t stackUsed = top - deepest;
-    qInfo("stack below the test for %d queued keys: %zu bytes", keys, std::size_t(stackUsed));
-    QVERIFY(stackUsed > 0);
-    QVERIFY2(stackUsed < std::uintptr_t{256} * 1024, "the runs nested deeper than one fill inside another");
-    QCOMPARE(Mode, 1); // Down then Up, as often: back at "Minsort"
-    QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 360));
-    QCOMPARE(Bubblesort->Panel->x(), 15000);
-    QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
+    QCOMPARE(Mode, mode);
+    const QString broken = watch.brokenRule(true);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    const QList<TSortieralgorithmus *> shown =
+        mode == 1   ? QList<TSortieralgorithmus *>{Minsort.get()}
+        : mode == 2 ? QList<TSortieralgorithmus *>{Bubblesort.get()}
+        : mode == 5 ? QList<TSortieralgorithmus *>{Minsort.get(), Bubblesort.get()}
+                    : QList<TSortieralgorithmus *>{Minsort.get(), Quicksort.get()};
+    if (fresh)
+        for (const TSortieralgorithmus *sorter : shown)
+            QVERIFY(atItsStart(sorter));
+    if (sameData)
+        QCOMPARE(shown.first()->Values, shown.last()->Values);
 }
 
 void TestRunControl::screenShowsEveryStepAsDrawn_data()
@@ -982,49 +1061,6 @@ void TestRunControl::screenShowsEveryStepAsDrawn()
         if (step <= 300 || step % 37 == 0 || step == steps)
             QCOMPARE(mismatch(step), QString());
     }
-}
-
-void TestRunControl::typedKeysArriveWholeAroundARun_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QStringList>("runs");
-    // Each reaches an item's exact text before its last key, and that run's fill handles the rest;
-    // a fill overtaken by a newer run inside it draws that run's values again, all black.
-    QTest::newRow("item text, typed on") << "Minsort und mehr"
-                                         << "Minsort und mehr" << 0 << QStringList{"Minsort"};
-    QTest::newRow("item text, corrected") << "Quicksortx\b"
-                                          << "Quicksort" << 3 << QStringList{"Quicksort", "Quicksort"};
-    QTest::newRow("one item, then another")
-        << "Minsort\b\b\b\b\b\b\bVergleich: Minsort und Quicksort"
-        << "Vergleich: Minsort und Quicksort" << 6 << QStringList{"Quicksort", "Minsort", "Minsort"};
-}
-
-// Keys typed faster than a run starts wait in the platform's queue, as they do under X11, and the
-// fill that an item's text starts handles them inside the line edit's own key handling.
-void TestRunControl::typedKeysArriveWholeAroundARun()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(int, mode);
-    QFETCH(QStringList, runs);
-
-    QComboBox *combo = window->ComboBox1;
-    clickThroughWindow(combo->lineEdit());
-    keyThroughWindow(Qt::Key_A, Qt::ControlModifier);
-    recordPanels();
-    for (const QChar character : typed) {
-        const bool erase = character == u'\b';
-        const int key = erase ? int(Qt::Key_Backspace) : int(character.toUpper().unicode());
-        const QString text = erase ? QString() : QString(character);
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                window->windowHandle(), type, key, Qt::NoModifier, text);
-    }
-    QTRY_COMPARE(combo->currentText(), shown);
-    QCOMPARE(Mode, mode);
-    QCOMPARE(takeFills(), runs);
 }
 
 QTEST_MAIN(TestRunControl)

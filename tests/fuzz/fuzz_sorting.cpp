@@ -20,6 +20,7 @@
 // each b mod 4: 0 enqueue a 4-byte value, 1 enqueue the next byte, 2 dequeue, 3 enqueue the next
 // byte's number of values 1, 2, 3, ...
 
+#include "run_invariants.h"
 #include "sorting/bubblesort.h"
 #include "sorting/integer_queue.h"
 #include "sorting/minsort.h"
@@ -49,6 +50,14 @@ void require(bool holds, const char *rule)
     if (holds)
         return;
     std::fprintf(stderr, "broken: %s (%s)\n", rule, context.c_str());
+    std::abort();
+}
+
+void requireNone(const QString &broken)
+{
+    if (broken.isEmpty())
+        return;
+    std::fprintf(stderr, "broken: %s (%s)\n", qPrintable(broken), context.c_str());
     std::abort();
 }
 
@@ -120,19 +129,6 @@ void driveQueue(Input &input)
 }
 
 // ---- the visualisers ----
-
-bool finished(const TMinsort &sorter)
-{
-    return sorter.Place == ItemCount;
-}
-bool finished(const TBubblesort &sorter)
-{
-    return sorter.Limit == 1;
-}
-bool finished(const TQuicksort &sorter)
-{
-    return sorter.NeedRange && Queue && Queue->IsEmpty();
-}
 
 std::vector<std::int32_t> fieldsOf(const TMinsort &sorter)
 {
@@ -268,10 +264,10 @@ private:
             setValueSource([values = run.values](std::int32_t position) { return values[position - 1]; });
     }
 
-    void start(const RunSetup &run, const std::vector<WaitingEvent> &waiting)
+    void start(const RunSetup &setup, const std::vector<WaitingEvent> &waiting)
     {
-        context = describe() + ", starting a run of " + std::to_string(run.size);
-        prepare(run);
+        context = describe() + ", starting a run of " + std::to_string(setup.size);
+        prepare(setup);
         ASAN_UNPOISON_MEMORY_REGION(sorter.Values.data(), sizeof(sorter.Values));
         int handled = 0;
         for (const WaitingEvent &event : waiting)
@@ -295,21 +291,14 @@ private:
 
         started = true;
         count = ItemCount;
-        steps = 0;
-        finishedSteps = 0;
+        run = test::Run(fill.values(), RandomRange);
+        run.steps = 0;
+        run.finishedSteps = 0;
         ASAN_POISON_MEMORY_REGION(sorter.Values.data() + count + 1,
                                   sizeof(std::int32_t) * (MaxItemCount - count));
-        require(static_cast<int>(filled.size()) == count, "the last fill drew ItemCount bars");
-        sortedFill = filled;
-        std::sort(sortedFill.begin(), sortedFill.end());
-        const int bound = RandomRange;
-        require(sortedFill.front() >= 10 && sortedFill.back() <= bound + 9,
-                "values lie in 10..RandomRange + 9");
-        require(sortedFill.back() < sorter.Baseline, "the tallest bar fits on the panel");
         require(sorter.Comparisons == 0, "Init sets Comparisons to 0");
         context = describe();
-        checkState();
-        checkPicture();
+        requireNone(test::brokenRule(sorter, run, true));
     }
 
     // The whole picture is read after a command only when the run has moved on a little since it
@@ -318,7 +307,7 @@ private:
     {
         for (int i = 0; i < times; ++i)
             step();
-        if (started && (steps >= pictureReadAt + 32 || finished(sorter)))
+        if (started && (run.steps >= pictureReadAt + 32 || sorter.Finished()))
             checkPicture();
     }
 
@@ -326,19 +315,9 @@ private:
     {
         if (!started)
             return;
-        while (!finished(sorter))
+        while (!sorter.Finished())
             step();
         stepTimes(more);
-    }
-
-    // The most steps a run of `count` values takes until it has ended: exact for Minsort and
-    // Bubblesort; for Quicksort every range of L positions takes at most L + 1 steps, the ranges of
-    // one level do not overlap and there are fewer than `count` levels.
-    int workingSteps() const
-    {
-        if constexpr (IsQuicksort)
-            return count * count;
-        return count * (count + 1) / 2 - 1;
     }
 
     std::vector<std::int32_t> values() const
@@ -350,13 +329,13 @@ private:
     {
         ++totalSteps;
         draws.clear();
-        const bool wasFinished = started && finished(sorter);
+        const bool wasFinished = started && sorter.Finished();
         const std::vector<std::int32_t> valuesBefore = started ? values() : std::vector<std::int32_t>{};
         const std::vector<std::int32_t> fieldsBefore = fieldsOf(sorter);
         const int stopsBefore = stops;
         const int comparisonsBefore = sorter.Comparisons;
         sorter.Step();
-        ++steps;
+        ++run.steps;
         context = describe();
         if (!started) {
             require(draws.empty() && sorter.Panel->picture().isNull(),
@@ -365,7 +344,7 @@ private:
             return;
         }
         if (wasFinished)
-            ++finishedSteps;
+            ++run.finishedSteps;
 
         require(sorter.Comparisons >= comparisonsBefore, "Comparisons never decreases within a run");
         const auto markers = std::count_if(draws.begin(), draws.end(),
@@ -396,150 +375,15 @@ private:
         } else {
             require(stops == stopsBefore, "only a step after the end stops the timer");
         }
-        checkState();
-        if (steps % 1024 == 0)
+        requireNone(test::brokenRule(sorter, run, false));
+        if (run.steps % 1024 == 0)
             checkPicture();
     }
 
-    // Counts, the algorithm's own invariants and where the values stand, from what the fill drew.
-    void checkState() const
-    {
-        const std::int32_t *v = sorter.Values.data();
-        require(v[0] == 0, "position 0 is never written");
-        std::vector<std::int32_t> now = values();
-        std::sort(now.begin(), now.end());
-        require(now == sortedFill, "Values stay a permutation of what the fill drew");
-        const bool atEnd = finished(sorter);
-        const auto final = [&](int position) { return v[position] == sortedFill[position - 1]; };
-        const auto allFinal = [&](int first, int last) {
-            for (int p = first; p <= last; ++p)
-                if (!final(p))
-                    return false;
-            return true;
-        };
-        if (atEnd)
-            require(allFinal(1, count), "an ended run is in ascending order");
-
-        if constexpr (IsMinsort) {
-            require(sorter.Comparisons <= count * (count - 1) / 2, "Minsort counts at most N(N-1)/2");
-            require(atEnd == (steps >= workingSteps()), "Minsort ends after N(N+1)/2 - 1 steps");
-            if (atEnd) {
-                require(sorter.Comparisons == count * (count - 1) / 2,
-                        "Minsort ends at N(N-1)/2 comparisons");
-                return;
-            }
-            const std::int32_t place = sorter.Place, scan = sorter.Scan, minIndex = sorter.MinIndex;
-            require(1 <= place && place < scan && scan <= count + 1 && place <= minIndex && minIndex < scan,
-                    "Place < Scan <= N + 1 and Place <= MinIndex < Scan");
-            for (int p = place; p < scan; ++p)
-                require(p < minIndex ? v[p] > v[minIndex] : v[p] >= v[minIndex],
-                        "Values[MinIndex] is the leftmost smallest of Place..Scan - 1");
-            require(allFinal(1, place - 1), "positions before Place hold their final values");
-        }
-        if constexpr (IsBubblesort) {
-            require(sorter.Comparisons == std::min(steps, workingSteps()),
-                    "Bubblesort counts every step until its end, N(N+1)/2 - 1 in all");
-            require(atEnd == (steps >= workingSteps()), "Bubblesort ends after N(N+1)/2 - 1 steps");
-            if (atEnd)
-                return;
-            const std::int32_t scan = sorter.Scan, limit = sorter.Limit;
-            require(1 <= scan && scan <= limit && limit <= count, "1 <= Scan <= Limit <= N");
-            require(std::all_of(v + 1, v + scan, [&](std::int32_t value) { return value <= v[scan]; }),
-                    "Values[Scan] is the largest of 1..Scan");
-            require(allFinal(limit + 1, count), "positions after Limit hold their final values");
-        }
-        if constexpr (IsQuicksort) {
-            require(sorter.Comparisons == steps, "Quicksort counts every step");
-            require(atEnd || steps < workingSteps(), "Quicksort ends within N * N steps");
-            require(Queue != nullptr, "a run has a queue");
-            require(Queue->Count % 2 == 0 && Queue->Count <= std::max(count, 2),
-                    "the queue holds pairs, no more entries than the run has values");
-            std::vector<std::pair<int, int>> ranges;
-            for (int i = 1; i < Queue->Count; i += 2)
-                ranges.emplace_back(Queue->Items[i], Queue->Items[i + 1]);
-            for (const auto &[left, right] : ranges)
-                require(1 <= left && left <= right && right <= count && (left < right || count == 1),
-                        "a waiting range lies in 1..N and has two positions or more");
-            if (!sorter.NeedRange) {
-                const std::int32_t left = sorter.RangeLeft, right = sorter.RangeRight;
-                require(1 <= left && left <= right && right <= count,
-                        "the range being partitioned lies in 1..N");
-                require(left <= sorter.LeftIndex && sorter.LeftIndex <= right + 1 &&
-                            left - 1 <= sorter.RightIndex && sorter.RightIndex <= right,
-                        "the scan indexes stay in the range or one beyond it");
-                for (int p = left; p < sorter.LeftIndex; ++p)
-                    require(v[p] <= sorter.PivotValue, "values before LeftIndex are at most the pivot");
-                for (int p = sorter.RightIndex + 1; p <= right; ++p)
-                    require(v[p] >= sorter.PivotValue, "values after RightIndex are at least the pivot");
-                ranges.emplace_back(left, right);
-            }
-            std::vector<bool> inRange(count + 1, false);
-            for (const auto &[left, right] : ranges) {
-                std::vector<std::int32_t> part(v + left, v + right + 1);
-                std::sort(part.begin(), part.end());
-                require(std::equal(part.begin(), part.end(), sortedFill.begin() + left - 1),
-                        "a range holds the values that end in it");
-                for (int p = left; p <= right; ++p) {
-                    require(!inRange[p], "ranges do not overlap");
-                    inRange[p] = true;
-                }
-            }
-            for (int p = 1; p <= count; ++p)
-                require(inRange[p] || final(p), "a position outside every range holds its final value");
-        }
-    }
-
-    // The colours the bars must have now; Quicksort's depend on the order of past draws.
-    QVector<QColor> expectedColours() const
-    {
-        QVector<QColor> colours(count, test::Black);
-        if constexpr (IsMinsort) {
-            for (int p = 1; p < std::min<int>(sorter.Place, count + 1); ++p)
-                colours[p - 1] = test::Blue;
-            if (sorter.MinIndex != sorter.Place && sorter.MinIndex <= count)
-                colours[sorter.MinIndex - 1] = test::Red;
-            if (sorter.Scan <= count && sorter.Scan > sorter.Place + 1)
-                colours[sorter.Scan - 1] = test::Green;
-        }
-        if constexpr (IsBubblesort) {
-            for (int p = finishedSteps > 0 ? 1 : sorter.Limit + 1; p <= count; ++p)
-                colours[p - 1] = test::Red;
-            if (sorter.Scan > 1)
-                colours[sorter.Scan - 1] = test::Red;
-        }
-        return colours;
-    }
-
-    // Minsort's and Bubblesort's pictures pixel by pixel; Quicksort's, whose colours depend on the
-    // order of past draws, hold only the five colours, and each bar's centre column is as tall as its
-    // value and of one colour (the range markers stand beside the centres).
     void checkPicture()
     {
-        pictureReadAt = steps;
-        const QImage &picture = sorter.Panel->picture();
-        require(picture.size() == sorter.Panel->size(), "the picture is the panel's size");
-        if constexpr (!IsQuicksort) {
-            const QString mismatch = test::barMismatch(sorter, count, expectedColours());
-            if (!mismatch.isEmpty())
-                context += ", " + mismatch.toStdString();
-            require(mismatch.isEmpty(), "the bars have the colours of the run's state");
-        } else {
-            const QRgb white = test::White.rgb();
-            const auto *foot = reinterpret_cast<const QRgb *>(picture.constScanLine(sorter.Baseline - 1));
-            for (int y = 0; y < picture.height(); ++y) {
-                const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-                for (int x = 0; x < picture.width(); ++x)
-                    require(isOneOfTheFive(line[x]), "the panel holds only the five colours");
-                if (y >= sorter.Baseline)
-                    continue;
-                for (int k = 1; k <= count; ++k) {
-                    const int x = BarPitch * k;
-                    const QRgb expected = y < sorter.Baseline - sorter.Values[k] ? white : foot[x];
-                    require(foot[x] != white && line[x] == expected,
-                            "a bar is as tall as its value, one colour");
-                }
-            }
-        }
+        pictureReadAt = run.steps;
+        requireNone(test::brokenRule(sorter, run, true));
     }
 
     // Every draw, as it happens: the fill's bars are noted, a step's must follow the bar convention.
@@ -547,15 +391,7 @@ private:
     {
         require(isOneOfTheFive(call.penColor.rgb()), "every draw is in one of the five colours");
         if (insideInit) {
-            if (call.kind == DrawCall::Kind::Rectangle) {
-                filled.clear();
-                fillingBars = true;
-            } else if (fillingBars && call.penColor == test::Black && call.penWidth == BarWidth &&
-                       call.from.x() == BarPitch * static_cast<int>(filled.size() + 1)) {
-                filled.push_back(call.from.y() - call.to.y());
-            } else {
-                fillingBars = false;
-            }
+            fill.note(call);
             return;
         }
         draws.push_back(call);
@@ -584,8 +420,8 @@ private:
     std::string describe() const
     {
         const char *name = IsMinsort ? "Minsort" : IsBubblesort ? "Bubblesort" : "Quicksort";
-        return std::string(name) + ", " + std::to_string(count) + " values, step " + std::to_string(steps) +
-               " of the run";
+        return std::string(name) + ", " + std::to_string(count) + " values, step " +
+               std::to_string(run.steps) + " of the run";
     }
 
     test::Fixture<Sorter> fixture{1000};
@@ -593,14 +429,11 @@ private:
     bool started = false;
     bool insideInit = false;
     int count = 0;
-    int steps = 0;
     int totalSteps = 0;
-    int finishedSteps = 0;
     int stops = 0;
     int pictureReadAt = 0;
-    std::vector<std::int32_t> filled;
-    bool fillingBars = false;
-    std::vector<std::int32_t> sortedFill;
+    test::FillRecord fill;
+    test::Run run;
     std::vector<DrawCall> draws;
 };
 
