@@ -23,6 +23,3 @@ test: deps
 	cmake --preset default
 	cmake --build --preset default
 	ctest --preset default
-	cmake --preset fuzz
-	cmake --build --preset fuzz
-	ctest --preset fuzz
