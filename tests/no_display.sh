@@ -21,8 +21,13 @@ check "${no_display[@]}" "$program" -platform=offscreen
 check "${no_display[@]}" "$program" -platform
 ends_on_sigterm "-platform offscreen" "${no_display[@]}" "$program" -platform offscreen
 ends_on_sigterm "--platform offscreen" "${no_display[@]}" "$program" --platform offscreen
-# No X server listens on display 99 here (the socket is checked first), nor at a Wayland name.
-[[ -e /tmp/.X11-unix/X99 ]] && { echo "FAIL: an X server runs on :99; the check needs a free display"; exit 1; }
-check env -u QT_QPA_PLATFORM DISPLAY=:99 WAYLAND_DISPLAY=no-such-wayland-display XDG_RUNTIME_DIR=/tmp "$program"
+# A display that no X server listens on, by socket file or abstract socket, and a Wayland name that
+# leads nowhere. Servers that choose their own number start at 0 (Xvfb -displayfd) or 99
+# (xvfb-run -a); other tests run such servers beside this one.
+free=1000
+while [[ -e /tmp/.X11-unix/X$free ]] || grep -q "@/tmp/.X11-unix/X$free\$" /proc/net/unix; do
+    free=$((free + 1))
+done
+check env -u QT_QPA_PLATFORM DISPLAY=:$free WAYLAND_DISPLAY=no-such-wayland-display XDG_RUNTIME_DIR=/tmp "$program"
 echo "no display: one line and exit status 1, with and without a DISPLAY that leads nowhere;"
 echo "-platform offscreen and --platform offscreen run and end with status 0 on SIGTERM"
