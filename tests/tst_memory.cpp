@@ -74,7 +74,7 @@ private:
 
 void TestMemory::initTestCase()
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TAVOLINE_ADDRESS_SANITIZER)
     // Blocks in glibc's per-thread cache count as in use, which makes the live heap wander by
     // kilobytes; without the cache it is exact.
     QVERIFY2(qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0"),
@@ -159,7 +159,7 @@ void TestMemory::thousandStartsLeaveMemoryFlat()
     QVERIFY2(end.heap - warm.heap <= HeapGrowthBound,
              qPrintable(QStringLiteral("the live heap grew by %1 bytes").arg(end.heap - warm.heap)));
     QVERIFY(warm.resident > 0);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TAVOLINE_ADDRESS_SANITIZER)
     QVERIFY2(
         end.resident - warm.resident <= ResidentGrowthBound,
         qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(end.resident - warm.resident)));
