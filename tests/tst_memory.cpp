@@ -39,7 +39,7 @@ constexpr std::int64_t HeapGrowthBound = 4096;
 // or a leaked picture (710 x 360 x 4 bytes) in any one press. Under AddressSanitizer it says
 // nothing about our code: freed blocks wait in a quarantine of up to 256 MB and the sanitizer
 // keeps every new allocation stack, so there the exact heap count stands alone.
-constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
+[[maybe_unused]] constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
 
 struct Holdings {
     std::int64_t heap = 0;
