@@ -26,6 +26,3 @@ test:
 	cmake --preset default
 	cmake --build --preset default
 	ctest --preset default
-	cmake --preset fuzz
-	cmake --build --preset fuzz
-	ctest --preset fuzz

@@ -61,11 +61,21 @@ bool x11Reachable()
     return connected;
 }
 
-// Without a display server Qt aborts with a long plugin report; one line says more. A platform
-// chosen through QT_QPA_PLATFORM is Qt's business.
-bool displayReachable()
+// A platform named as Qt reads it, by `-platform NAME` (or `--platform NAME`) or QT_QPA_PLATFORM.
+bool platformChosen(int argc, char *argv[])
 {
-    return variable("QT_QPA_PLATFORM") != nullptr || waylandReachable() || x11Reachable();
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return variable("QT_QPA_PLATFORM") != nullptr;
+}
+
+// Without a display server Qt aborts with a long plugin report; one line says more. A platform
+// chosen by name is Qt's business.
+bool displayReachable(int argc, char *argv[])
+{
+    return platformChosen(argc, argv) || waylandReachable() || x11Reachable();
 }
 
 int signalPipe[2] = {-1, -1};
@@ -102,7 +112,7 @@ void quitOnTerminationSignals(QApplication &application)
 namespace {
 
 // Windows and macOS always have their one desktop.
-bool displayReachable()
+bool displayReachable(int, char *[])
 {
     return true;
 }
@@ -114,7 +124,7 @@ void quitOnTerminationSignals(QApplication &) {}
 
 int main(int argc, char *argv[])
 {
-    if (!displayReachable()) {
+    if (!displayReachable(argc, argv)) {
         std::fputs("tavoline: no display found (no X11 or Wayland display server is reachable); "
                    "start it from a desktop session, or headless with: xvfb-run -a tavoline\n",
                    stderr);

@@ -41,9 +41,15 @@ int main(int argc, char *argv[])
     event.type = atom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&event));
-    const int status = xcb_flush(connection) > 0 ? 0 : 1;
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    // A disconnect straight after the flush can lose the message unread. The check waits for the
+    // server's answer to one more request, so the message has been handled when it returns.
+    xcb_generic_error_t *error = xcb_request_check(connection, sent);
+    const int status = error == nullptr && xcb_connection_has_error(connection) == 0 ? 0 : 1;
+    if (error != nullptr)
+        std::fprintf(stderr, "close_window: the server refused the message (error %d)\n", error->error_code);
+    std::free(error);
     xcb_disconnect(connection);
     return status;
 }

@@ -8,7 +8,7 @@ set -euo pipefail
 program="$1"
 desktop="$2"
 source "$(dirname "$0")/xvfb_session.sh"
-in_xvfb "$@"
+in_xvfb
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 start_program "$program"

@@ -121,17 +121,6 @@ else
     echo "rsvg-convert not found: the scalable icon is not rendered"
 fi
 
-# Running for a second proves it started; SIGTERM then ends it as closing its window would.
-QT_QPA_PLATFORM=offscreen "$program" &
-pid=$!
-sleep 1
-if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    fail "the installed program ended within a second with status $status"
-fi
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-[[ $status -eq 0 ]] || fail "the installed program ended with status $status on SIGTERM, not 0"
+source "$(dirname "$0")/sigterm_end.sh"
+ends_on_sigterm "the installed program" env QT_QPA_PLATFORM=offscreen "$program"
 echo "$mode: desktop entry, metainfo, documents, themed icons and a program that starts, as expected"

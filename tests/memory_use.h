@@ -10,7 +10,16 @@
 
 #include <unistd.h>
 
+// g++ says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
 #if defined(__SANITIZE_ADDRESS__)
+#define TAVOLINE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVOLINE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(TAVOLINE_ADDRESS_SANITIZER)
 // From the sanitizer runtime's public interface; g++ installs no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -24,7 +33,7 @@ namespace test {
 // glibc's arenas and mmapped blocks.
 inline std::int64_t liveHeapBytes()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TAVOLINE_ADDRESS_SANITIZER)
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 info = mallinfo2();

@@ -9,7 +9,7 @@ program="$1"
 artefacts="$2"
 mkdir -p "$artefacts"
 source "$(dirname "$0")/xvfb_session.sh"
-in_xvfb "$@"
+in_xvfb
 
 start_program "$program"
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')

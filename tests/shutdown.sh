@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The real program ends cleanly, with exit status 0, when its window is closed during automatic
-# stepping and during a fill, and on SIGTERM and SIGINT. Usage: shutdown.sh PROGRAM CLOSE_WINDOW
+# stepping and during a fill, and on SIGTERM and SIGINT; each way asks once.
+# Usage: shutdown.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail
 program="$1"
 close_window="$2"
 source "$(dirname "$0")/xvfb_session.sh"
-in_xvfb "$@"
+in_xvfb
 artefacts=$(mktemp -d)
 trap 'end_session; rm -rf "$artefacts"' EXIT
 
@@ -23,20 +24,8 @@ ends_with_zero() {
     [[ $status -eq 0 ]] || fail "$1: exit status $status, not 0"
     echo "$1: ended with status 0"
 }
-# ask_to_close WHAT: sends the close message, and again every 2 s while the program runs. Under a
-# bare Xvfb the first message is now and then never delivered (about one run in five, also with
-# the window idle); a person would press the close button again.
-ask_to_close() {
-    local deadline=$((SECONDS + 60)) sent=0
-    while kill -0 "$program_pid" 2>/dev/null && ((SECONDS < deadline)); do
-        if ((sent % 40 == 0)); then
-            "$close_window" "$window" 2>/dev/null || kill -0 "$program_pid" 2>/dev/null \
-                || break
-        fi
-        sent=$((sent + 1))
-        sleep 0.05
-    done
-}
+# ask_to_close: one close message, as one press of the close button; it must be obeyed.
+ask_to_close() { "$close_window" "$window" || fail "$way: the close message was not sent"; }
 first_run_drawn() { shoot window && [[ "$(pixel window 17 369)" == "000000" ]]; }
 moving() { shoot now && [[ "$(row now 369 10 720)" != "$(row window 369 10 720)" ]]; }
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }

@@ -40,7 +40,7 @@ constexpr std::int64_t HeapGrowthBound = 4096;
 // or a leaked picture (710 x 360 x 4 bytes) in any one press. Under AddressSanitizer it says
 // nothing about our code: freed blocks wait in a quarantine of up to 256 MB and the sanitizer
 // keeps every new allocation stack, so there the exact heap count stands alone.
-constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
+[[maybe_unused]] constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
 
 struct Holdings {
     std::int64_t heap = 0;
@@ -76,7 +76,7 @@ private:
 
 void TestMemory::initTestCase()
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TAVOLINE_ADDRESS_SANITIZER)
     // Blocks in glibc's per-thread cache count as in use, which makes the live heap wander by
     // kilobytes; without the cache it is exact.
     QVERIFY2(qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0"),
@@ -162,7 +162,7 @@ void TestMemory::thousandStartsLeaveMemoryFlat()
     QVERIFY2(end.heap - warm.heap <= HeapGrowthBound,
              qPrintable(QStringLiteral("the live heap grew by %1 bytes").arg(end.heap - warm.heap)));
     QVERIFY(warm.resident > 0);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TAVOLINE_ADDRESS_SANITIZER)
     QVERIFY2(
         end.resident - warm.resident <= ResidentGrowthBound,
         qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(end.resident - warm.resident)));

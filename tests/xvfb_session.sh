@@ -1,31 +1,57 @@
-# Sourced by the scripts that run the real program in an X server of their own: starting Xvfb, the
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
+# Sourced by the scripts that run the real program in an X server of their own: starting Xvfb, the
 # program and its window, waiting by polling, and reading screenshots. Every failure says why.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Runs the calling script again inside a new Xvfb with a 24-bit screen, unless it runs in one.
+# Starts an X server of its own with a 24-bit screen and points DISPLAY and XAUTHORITY at it.
+# The server picks a free display itself (-displayfd): picking one by its lock file first, as
+# `xvfb-run -a` does, races with every other server starting at the same time, and xvfb-run gives up
+# after ten lost races and runs its command on a display that is not its own.
 in_xvfb() {
-    if [[ -z "${TAVOLINE_IN_XVFB:-}" ]]; then
-        TAVOLINE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-    fi
+    session=$(mktemp -d)
+    local cookie
+    cookie=$(mcookie)
+    # The server takes every cookie of its file whatever display the entry names; clients look
+    # theirs up by the display, which is known only once the server has chosen it.
+    touch "$session/auth"
+    xauth -q -f "$session/auth" add :0 . "$cookie"
+    : >"$session/display"
+    Xvfb -displayfd 3 -auth "$session/auth" -nolisten tcp -screen 0 1280x1024x24 \
+        3>"$session/display" >"$session/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    # The number comes, with a newline, once the server accepts connections.
+    local deadline=$((SECONDS + 60))
+    until [[ $(wc -l <"$session/display") -eq 1 ]]; do
+        ((SECONDS < deadline)) || fail "Xvfb chose no display within 60 s: $(cat "$session/xvfb.log")"
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$session/xvfb.log")"
+        sleep 0.05
+    done
+    DISPLAY=:$(tr -d '\n' <"$session/display")
+    XAUTHORITY=$session/auth
+    export DISPLAY XAUTHORITY
+    xauth -q add "$DISPLAY" . "$cookie"
     # A bare X server has no session around it; Qt wants a private runtime directory all the same.
     if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
-        XDG_RUNTIME_DIR=$(mktemp -d)
+        XDG_RUNTIME_DIR=$session/runtime
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
         export XDG_RUNTIME_DIR
-        cleanup_runtime_dir=1
     fi
 }
 
 program_pid=
-# Ends the program, if it still runs, and what in_xvfb made for it.
+xvfb_pid=
+# Ends the program, if it still runs, and what in_xvfb started and made for it.
 end_session() {
-    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
-        kill "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-    fi
-    [[ -n "${cleanup_runtime_dir:-}" ]] && rm -rf "$XDG_RUNTIME_DIR"
+    local pid
+    for pid in "$program_pid" "$xvfb_pid"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    [[ -n "${session:-}" ]] && rm -rf "$session"
     return 0
 }
 trap end_session EXIT

@@ -10,7 +10,7 @@ program=$(realpath "${1:-$root/build/default/tavoline}")
 output="$root/docs/screenshot.png"
 [[ -x "$program" ]] || { echo "no program at $program; build it first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 source "$root/tests/xvfb_session.sh"
-in_xvfb "$program"
+in_xvfb
 
 artefacts=$(mktemp -d)
 start_program "$program"
