@@ -4,25 +4,14 @@
 # D-Bus session of their own, the accessibility bus and its registry in it, and the program with Qt's
 # AT-SPI bridge switched on. Every wait polls.
 
-# Runs the calling script again inside a new Xvfb and a new D-Bus session, unless it runs in them,
-# and starts the accessibility bus there.
+# Runs the calling script again inside a new D-Bus session, unless it runs in one, then starts an X
+# server and the accessibility bus there. The X server comes second: exec would leave it behind.
 in_atspi_session() {
-    in_xvfb "$@"
     if [[ -z "${TAVOLINE_IN_DBUS:-}" ]]; then
         TAVOLINE_IN_DBUS=1 exec dbus-run-session -- "$0" "$@"
     fi
+    in_xvfb "$@"
     start_atspi
-}
-
-# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
-wait_until() {
-    local seconds="$1" what="$2"
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what: not seen within $seconds s"
-        sleep 0.05
-    done
 }
 
 atspi_pids=()
@@ -60,10 +49,10 @@ start_atspi() {
     export XDG_RUNTIME_DIR="$atspi_dir"
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     atspi_pids+=($!)
-    wait_until 20 "the accessibility bus launcher" launcher_running
-    wait_until 20 "the accessibility bus" a11y_address
+    poll 20 "the accessibility bus launcher" launcher_running
+    poll 20 "the accessibility bus" a11y_address
     /usr/libexec/at-spi2-registryd &
     atspi_pids+=($!)
-    wait_until 20 "the accessibility registry" registry_running
+    poll 20 "the accessibility registry" registry_running
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

@@ -19,7 +19,7 @@ mkdir -p "$(dirname "$transcript")"
 matchbox-window-manager -use_titlebar no &
 atspi_pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 20 "the window manager" wm_running
+poll 20 "the window manager" wm_running
 
 # Orca's log is a file that Python buffers in blocks; written to a terminal, it is written line by
 # line, so each utterance can be waited for. script(1) gives Orca that terminal.
@@ -37,7 +37,7 @@ said() { spoken | tail -n +$((mark + 1)) | grep -qxF -- "$1"; }
 set_mark() { mark=$(spoken | wc -l); }
 # What Orca said, kept whether the checks pass or not.
 trap 'spoken >"$transcript"; end_atspi_session' EXIT
-wait_until 60 "Orca's start" said "Screen reader on."
+poll 60 "Orca's start" said "Screen reader on."
 
 set_mark
 start_program "$1"

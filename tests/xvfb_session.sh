@@ -68,14 +68,15 @@ start_program() {
     window=${windows%%$'\n'*}
 }
 
-# poll SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
+# poll SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS, or
+# as soon as the program, once started, has ended.
 poll() {
     local seconds="$1" what="$2"
     shift 2
     local deadline=$((SECONDS + seconds))
     until "$@"; do
         ((SECONDS < deadline)) || fail "$what: not seen within $seconds s"
-        kill -0 "$program_pid" 2>/dev/null || fail "$what: the program ended"
+        [[ -z "$program_pid" ]] || kill -0 "$program_pid" 2>/dev/null || fail "$what: the program ended"
         sleep 0.05
     done
 }
