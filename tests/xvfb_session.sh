@@ -3,7 +3,16 @@
 # Sourced by the scripts that run the real program in an X server of their own: starting Xvfb, the
 # program and its window, waiting by polling, and reading screenshots. Every failure says why.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure also shows what the session's X server said, if it has started one.
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "${session:-}/xvfb.log" ]]; then
+        echo "Xvfb on ${DISPLAY:-?} (pid ${xvfb_pid:-?}, $(kill -0 "${xvfb_pid:-0}" 2>/dev/null && echo running || echo ended)) said:" >&2
+        cat "$session/xvfb.log" >&2
+        xdpyinfo >/dev/null 2>&1 && echo "(the display answers now)" >&2
+    fi
+    exit 1
+}
 
 # Starts an X server of its own with a 24-bit screen and points DISPLAY and XAUTHORITY at it.
 # The server picks a free display itself (-displayfd): picking one by its lock file first, as
