@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/accessibility.h"
 
-#include "app/main_window.h"
+#include "app/visualisers.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -33,18 +33,27 @@ Progress progressOf(bool started, bool finished)
     return !started ? Progress::NotStarted : finished ? Progress::Finished : Progress::Sorting;
 }
 
+bool started(const TMinsort &sorter)
+{
+    return sorter.Place >= 1;
+}
+bool started(const TBubblesort &sorter)
+{
+    return sorter.Limit >= 1;
+}
+bool started(const TQuicksort &)
+{
+    return Queue != nullptr;
+}
+
 std::optional<Run> runOn(const QWidget *panel)
 {
-    if (Minsort && panel == Minsort->Panel)
-        return Run{QStringLiteral("Minsort"), Minsort->Comparisons,
-                   progressOf(Minsort->Place >= 1, Minsort->Finished())};
-    if (Bubblesort && panel == Bubblesort->Panel)
-        return Run{QStringLiteral("Bubblesort"), Bubblesort->Comparisons,
-                   progressOf(Bubblesort->Limit >= 1, Bubblesort->Finished())};
-    if (Quicksort && panel == Quicksort->Panel)
-        return Run{QStringLiteral("Quicksort"), Quicksort->Comparisons,
-                   progressOf(Queue != nullptr, Quicksort->Finished())};
-    return std::nullopt;
+    const std::optional<Visualiser> which = visualiserWithPanel(panel);
+    if (!which)
+        return std::nullopt;
+    return withVisualiser(*which, [which](const auto &sorter) {
+        return Run{nameOf(*which), sorter.Comparisons, progressOf(started(sorter), sorter.Finished())};
+    });
 }
 
 QString describe(const Run &run)
@@ -96,7 +105,7 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override
     {
-        return Form1 ? QAccessible::queryAccessibleInterface(Form1) : nullptr;
+        return Host.window ? QAccessible::queryAccessibleInterface(Host.window) : nullptr;
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -205,7 +214,8 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String(DrawingPanel::staticMetaObject.className()))
         return new SortingPanelAccessible(widget);
-    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+    // The main window, TForm1, hands itself to the visualisers before its first control is made.
+    if (widget == Host.window)
         return new WindowAccessible(widget);
     // Qt takes a bare frame for a border, which AT-SPI calls a frame: a window of its own to a
     // screen reader, which then says nothing of what the frame holds. Here a bare frame is one of
@@ -219,7 +229,8 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
 
 std::array<TSortieralgorithmus *, 3> visualisers()
 {
-    return {Minsort.get(), Bubblesort.get(), Quicksort.get()};
+    return {visualiserOf(Visualiser::Minsort), visualiserOf(Visualiser::Bubblesort),
+            visualiserOf(Visualiser::Quicksort)};
 }
 
 void announceDescription(QWidget *panel)

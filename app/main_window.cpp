@@ -11,85 +11,13 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include <vector>
-
 TForm1 *Form1 = nullptr;
-std::int32_t Mode = 0;
-std::unique_ptr<TMinsort> Minsort;
-std::unique_ptr<TBubblesort> Bubblesort;
-std::unique_ptr<TQuicksort> Quicksort;
 
 namespace {
-
-enum class Visualiser { Minsort, Bubblesort, Quicksort };
-
-struct Placement {
-    Visualiser visualiser;
-    int top;
-    int height;
-};
-
-// What "Start / Neu" shows in one mode: panels in the order they are placed, the lower one of a
-// comparison initialised first and the upper one stepped first.
-struct ModeLayout {
-    std::int32_t randomRange = 0;
-    std::vector<Placement> placements;
-    std::vector<Visualiser> initOrder;
-    std::vector<Visualiser> stepOrder;
-};
 
 constexpr int ParkedLeft = 15000;
 // Out of the way while the mode changes; the parking that follows comes before any repaint.
 constexpr int AsideLeft = 1000;
-constexpr int SingleRange = 340;
-constexpr int ComparisonRange = 150;
-constexpr int UpperTop = PanelTop;
-constexpr int LowerTop = 190;
-constexpr int FullHeight = PanelHeight;
-constexpr int HalfHeight = 170;
-
-// Modes 4 (the separator line) and 0 (no item selected) show nothing.
-const ModeLayout *layoutOf(std::int32_t mode)
-{
-    using enum Visualiser;
-    static const ModeLayout layouts[] = {
-        {SingleRange, {{Minsort, UpperTop, FullHeight}}, {Minsort}, {Minsort}},
-        {SingleRange, {{Bubblesort, UpperTop, FullHeight}}, {Bubblesort}, {Bubblesort}},
-        {SingleRange, {{Quicksort, UpperTop, FullHeight}}, {Quicksort}, {Quicksort}},
-        {},
-        {ComparisonRange,
-         {{Bubblesort, LowerTop, HalfHeight}, {Minsort, UpperTop, HalfHeight}},
-         {Bubblesort, Minsort},
-         {Minsort, Bubblesort}},
-        {ComparisonRange,
-         {{Minsort, UpperTop, HalfHeight}, {Quicksort, LowerTop, HalfHeight}},
-         {Quicksort, Minsort},
-         {Minsort, Quicksort}},
-        {ComparisonRange,
-         {{Bubblesort, UpperTop, HalfHeight}, {Quicksort, LowerTop, HalfHeight}},
-         {Quicksort, Bubblesort},
-         {Bubblesort, Quicksort}},
-    };
-    if (mode < 1 || mode > 7 || layouts[mode - 1].placements.empty())
-        return nullptr;
-    return &layouts[mode - 1];
-}
-
-// Init and Step are plain operations of each class, so each is called through its own type.
-template <typename Action> void withVisualiser(Visualiser which, Action action)
-{
-    switch (which) {
-    case Visualiser::Minsort:
-        action(*Minsort);
-        break;
-    case Visualiser::Bubblesort:
-        action(*Bubblesort);
-        break;
-    case Visualiser::Quicksort:
-        action(*Quicksort);
-        break;
-    }
-}
 
 void stepShownVisualisers(StepCause cause)
 {
@@ -101,7 +29,7 @@ void stepShownVisualisers(StepCause cause)
 
 void moveAllPanelsTo(int left)
 {
-    for (Visualiser which : {Visualiser::Minsort, Visualiser::Bubblesort, Visualiser::Quicksort})
+    for (Visualiser which : AllVisualisers)
         withVisualiser(which, [left](auto &sorter) { sorter.Panel->move(left, sorter.Panel->y()); });
 }
 
@@ -122,6 +50,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     // The visualisers that FormCreate makes put their panels on Form1, so it must point here first.
     Form1 = this;
+    // Before the first control, too: the screen reader's interface of the window is chosen by it.
+    Host = {this, [this] { Timer1->stop(); }};
     installSortingPanelAccessibility();
     setupUi(this);
     applyFonts();
@@ -150,7 +80,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
-    Host = {this, [this] { Timer1->stop(); }};
 
     // Only now, with every setting in place, so that none of them reaches a handler.
     connectHandlers();

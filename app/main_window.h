@@ -2,15 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
-#include "sorting/bubblesort.h"
-#include "sorting/minsort.h"
-#include "sorting/quicksort.h"
+#include "app/visualisers.h"
 #include "ui_main_window.h"
 
 #include <QWidget>
-
-#include <cstdint>
-#include <memory>
 
 class QSystemTrayIcon;
 class QTimer;
@@ -46,13 +41,6 @@ private:
 };
 
 extern TForm1 *Form1;
-
-// The selected mode: the index of the chosen item of ComboBox1 plus one, 0 for none.
-extern std::int32_t Mode;
-// Created by FormCreate; they live as long as the program.
-extern std::unique_ptr<TMinsort> Minsort;
-extern std::unique_ptr<TBubblesort> Bubblesort;
-extern std::unique_ptr<TQuicksort> Quicksort;
 
 // Writes the three comparison counts into Label1 while CheckBox1 is checked, else empties it.
 void ShowCounts();

@@ -77,15 +77,22 @@ start_program() {
     window=${windows%%$'\n'*}
 }
 
+# watch_process PID WHAT: from now on every poll fails at once, naming WHAT, when PID has ended.
+watched=()
+watch_process() { watched+=("$1:$2"); }
+
 # poll SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS, or
-# as soon as the program, once started, has ended.
+# as soon as the program, once started, or a watched process has ended.
 poll() {
     local seconds="$1" what="$2"
     shift 2
-    local deadline=$((SECONDS + seconds))
+    local deadline=$((SECONDS + seconds)) entry
     until "$@"; do
         ((SECONDS < deadline)) || fail "$what: not seen within $seconds s"
         [[ -z "$program_pid" ]] || kill -0 "$program_pid" 2>/dev/null || fail "$what: the program ended"
+        for entry in "${watched[@]}"; do
+            kill -0 "${entry%%:*}" 2>/dev/null || fail "$what: ${entry#*:} ended"
+        done
         sleep 0.05
     done
 }
