@@ -25,7 +25,7 @@ poll 20 "the window manager" wm_running
 # line, so each utterance can be waited for. script(1) gives Orca that terminal.
 HOME="$orca_home" GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE= \
     SPEECHD_ADDRESS="unix_socket:$atspi_dir/no-speech-server" \
-    script -qfec "orca --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 </dev/null &
+    script -qfec "/usr/bin/python3 $(dirname "$0")/orca_alone.py --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 </dev/null &
 atspi_pids+=($!)
 # Each utterance is logged as SPEECH OUTPUT: 'TEXT', maybe followed by the voice: {...}.
 spoken() {
