@@ -21,8 +21,8 @@ public:
 
     // While one lives, what is drawn asks for no repaint; at its end the panel asks once for all
     // that changed, neighbouring bars as one rectangle. Qt would merge a step's requests into one
-    // repaint as well, but not their rectangles, and under X11 each costs a copy to the screen: at
-    // the fastest speed a request per bar took 1.6 to 1.7 times the CPU.
+    // repaint as well, but not their rectangles, and under X11 each costs a copy to the screen;
+    // what that costs at the fastest speed is measured in docs/performance.md.
     class Batch {
     public:
         explicit Batch(DrawingPanel &panel) : m_panel(panel) { ++m_panel.m_batches; }
