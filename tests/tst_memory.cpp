@@ -9,7 +9,9 @@
 #include "window_invariants.h"
 
 #include <QApplication>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -41,6 +43,30 @@ constexpr std::int64_t HeapGrowthBound = 4096;
 // nothing about our code: freed blocks wait in a quarantine of up to 256 MB and the sanitizer
 // keeps every new allocation stack, so there the exact heap count stands alone.
 [[maybe_unused]] constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
+
+// Qt spreads the copy of a large picture onto the window over its global thread pool, and every
+// thread the pool starts keeps about 14 KB of heap as long as it lives. How many threads the
+// warm-up leaves depends on how busy the processors are (a segment waiting for a busy thread gets
+// a new one): with both cores loaded the measured part often started one to three more, 13,648 to
+// 42,064 bytes. So the pool starts all its threads before anything is measured and keeps them.
+void startEveryPoolThread()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1); // holds only for threads started from now on
+    const int threads = pool->maxThreadCount();
+    QSemaphore running;
+    QSemaphore release;
+    // Each task holds its thread until all have started, so that none can take a second task.
+    for (int i = 0; i < threads; ++i)
+        pool->start([&running, &release] {
+            running.release();
+            release.acquire();
+        });
+    running.acquire(threads);
+    release.release(threads);
+    // Not waitForDone(), which would end the threads.
+    QTRY_COMPARE(pool->activeThreadCount(), 0);
+}
 
 struct Holdings {
     std::int64_t heap = 0;
@@ -82,6 +108,7 @@ void TestMemory::initTestCase()
     QVERIFY2(qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0"),
              "run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 (ctest sets it)");
 #endif
+    startEveryPoolThread();
 }
 
 void TestMemory::init()
