@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -26,9 +25,10 @@ enum class Sort { Minsort, Bubblesort, Quicksort };
 // In the order FormCreate makes them and "Start / Neu" parks them.
 inline constexpr std::array<Sort, 3> Sorts{Sort::Minsort, Sort::Bubblesort, Sort::Quicksort};
 
-inline std::size_t indexOf(Sort sort)
+// Its place in Sorts, and in the tests' lists in that order.
+inline int indexOf(Sort sort)
 {
-    return static_cast<std::size_t>(sort);
+    return static_cast<int>(sort);
 }
 
 inline QString nameOf(Sort sort)
@@ -89,10 +89,10 @@ struct ModeRow {
 
     std::optional<QRect> placeOf(Sort sort) const
     {
-        for (const Placement &placement : placements)
-            if (placement.sort == sort)
-                return placement.place;
-        return std::nullopt;
+        const auto placed =
+            std::find_if(placements.begin(), placements.end(),
+                         [sort](const Placement &placement) { return placement.sort == sort; });
+        return placed == placements.end() ? std::nullopt : std::optional<QRect>(placed->place);
     }
     bool shows(Sort sort) const { return placeOf(sort).has_value(); }
     // For a _data() row's name: the item's text, or what stands in for it.
