@@ -42,9 +42,9 @@ BENCHMARK(comparisonFills)->Arg(10)->Arg(100)->MinTime(3.0)->Unit(benchmark::kMi
 
 // One step and its repaint, timed alone: a finished run starts again untimed, so that every timed
 // step is one of a run in progress.
-void steps(benchmark::State &state, bench::Algorithm algorithm)
+void steps(benchmark::State &state, Visualiser visualiser)
 {
-    bench::StepDriver driver(*window, algorithm, static_cast<int>(state.range(0)));
+    bench::StepDriver driver(*window, visualiser, static_cast<int>(state.range(0)));
     if (const std::string problem = driver.checkOnePaintPerDrawingStep(); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
@@ -69,10 +69,8 @@ void steps(benchmark::State &state, bench::Algorithm algorithm)
 
 void registerSteps()
 {
-    for (const bench::Algorithm algorithm :
-         {bench::Algorithm::Minsort, bench::Algorithm::Bubblesort, bench::Algorithm::Quicksort})
-        benchmark::RegisterBenchmark((std::string("step/") + bench::nameOf(algorithm)).c_str(), steps,
-                                     algorithm)
+    for (const Visualiser visualiser : AllVisualisers)
+        benchmark::RegisterBenchmark(("step/" + nameOf(visualiser).toStdString()).c_str(), steps, visualiser)
             ->Arg(10)
             ->Arg(100)
             ->UseManualTime()

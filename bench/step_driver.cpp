@@ -13,39 +13,17 @@ namespace bench {
 
 namespace {
 
-TSortieralgorithmus &visualiser(Algorithm algorithm)
+// The item of the visualiser's own mode, the one that shows it alone.
+int comboIndexOf(Visualiser visualiser)
 {
-    switch (algorithm) {
-    case Algorithm::Minsort:
-        return *Minsort;
-    case Algorithm::Bubblesort:
-        return *Bubblesort;
-    case Algorithm::Quicksort:
-        break;
-    }
-    return *Quicksort;
-}
-
-// The combo box items of the single modes come in the same order as the algorithms.
-int comboIndexOf(Algorithm algorithm)
-{
-    return static_cast<int>(algorithm);
+    for (std::int32_t mode = 1; mode <= 7; ++mode)
+        if (const ModeLayout *layout = layoutOf(mode);
+            layout && layout->placements.size() == 1 && layout->placements.front().visualiser == visualiser)
+            return mode - 1;
+    return -1;
 }
 
 } // namespace
-
-const char *nameOf(Algorithm algorithm)
-{
-    switch (algorithm) {
-    case Algorithm::Minsort:
-        return "Minsort";
-    case Algorithm::Bubblesort:
-        return "Bubblesort";
-    case Algorithm::Quicksort:
-        break;
-    }
-    return "Quicksort";
-}
 
 void processPendingEvents()
 {
@@ -61,13 +39,13 @@ void showQuietly(TForm1 &window)
     processPendingEvents();
 }
 
-StepDriver::StepDriver(TForm1 &window, Algorithm algorithm, int itemCount)
-    : m_window(window), m_algorithm(algorithm), m_paints(visualiser(algorithm).Panel)
+StepDriver::StepDriver(TForm1 &window, Visualiser visualiser, int itemCount)
+    : m_window(window), m_visualiser(visualiser), m_paints(visualiserOf(visualiser)->Panel)
 {
     setTickSource([this] { return m_seed++; });
     m_window.SpinEdit1->setValue(itemCount);
     // Choosing the item presses "Start / Neu" itself, unless it is chosen already.
-    m_window.ComboBox1->setCurrentIndex(comboIndexOf(algorithm));
+    m_window.ComboBox1->setCurrentIndex(comboIndexOf(visualiser));
     restart();
 }
 
@@ -78,15 +56,7 @@ StepDriver::~StepDriver()
 
 bool StepDriver::finished() const
 {
-    switch (m_algorithm) {
-    case Algorithm::Minsort:
-        return Minsort->Finished();
-    case Algorithm::Bubblesort:
-        return Bubblesort->Finished();
-    case Algorithm::Quicksort:
-        break;
-    }
-    return Quicksort->Finished();
+    return withVisualiser(m_visualiser, [](const auto &sorter) { return sorter.Finished(); });
 }
 
 void StepDriver::restart()
@@ -98,24 +68,14 @@ void StepDriver::restart()
 void StepDriver::step()
 {
     const std::int64_t before = m_paints.count();
-    switch (m_algorithm) {
-    case Algorithm::Minsort:
-        Minsort->Step();
-        break;
-    case Algorithm::Bubblesort:
-        Bubblesort->Step();
-        break;
-    case Algorithm::Quicksort:
-        Quicksort->Step();
-        break;
-    }
+    withVisualiser(m_visualiser, [](auto &sorter) { sorter.Step(); });
     processPendingEvents();
     m_stepPaints += m_paints.count() - before;
 }
 
 std::string StepDriver::checkOnePaintPerDrawingStep()
 {
-    Canvas &canvas = visualiser(m_algorithm).Panel->canvas();
+    Canvas &canvas = visualiserOf(m_visualiser)->Panel->canvas();
     std::int64_t draws = 0;
     canvas.setRecorder([&draws](const DrawCall &) { ++draws; });
     restart();
@@ -130,7 +90,7 @@ std::string StepDriver::checkOnePaintPerDrawingStep()
         // cppcheck-suppress knownConditionTrueFalse
         const std::int64_t expected = stepDraws > 0 ? 1 : 0;
         if (m_stepPaints - paintsBefore != expected)
-            problem = std::string(nameOf(m_algorithm)) + " step " + std::to_string(stepNumber) + " made " +
+            problem = nameOf(m_visualiser).toStdString() + " step " + std::to_string(stepNumber) + " made " +
                       std::to_string(stepDraws) + " draws and " +
                       std::to_string(m_stepPaints - paintsBefore) + " paints of the panel";
     }

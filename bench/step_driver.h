@@ -5,6 +5,7 @@
 // Drives one visualiser of the real, shown window step by step, the repaint of every step
 // included, for the benchmarks.
 
+#include "app/visualisers.h"
 #include "bench/paint_counter.h"
 
 #include <cstdint>
@@ -13,10 +14,6 @@
 class TForm1;
 
 namespace bench {
-
-enum class Algorithm { Minsort, Bubblesort, Quicksort };
-
-const char *nameOf(Algorithm algorithm);
 
 // Delivers what is pending, the paints of the steps included, as the event loop would between
 // two ticks.
@@ -29,7 +26,7 @@ void showQuietly(TForm1 &window);
 // mode. The runs are filled from seeds 1, 2, 3, ... so that every measurement sees the same data.
 class StepDriver {
 public:
-    StepDriver(TForm1 &window, Algorithm algorithm, int itemCount);
+    StepDriver(TForm1 &window, Visualiser visualiser, int itemCount);
     ~StepDriver();
     StepDriver(const StepDriver &) = delete;
     StepDriver &operator=(const StepDriver &) = delete;
@@ -49,7 +46,7 @@ public:
 
 private:
     TForm1 &m_window;
-    Algorithm m_algorithm;
+    Visualiser m_visualiser;
     PaintCounter m_paints;
     std::int64_t m_stepPaints = 0;
     std::uint32_t m_seed = 1;

@@ -22,7 +22,7 @@ void TBubblesort::Step()
         DrawPair(Scan);
         ++Scan;
         ++Comparisons;
-    } else if (Limit == 1) {
+    } else if (Finished()) {
         DrawBar(1, Qt::red);
     } else {
         --Limit;

@@ -34,7 +34,7 @@ void TQuicksort::Step()
     // without a queue.
     if (!Queue)
         return;
-    if (NeedRange && Queue->IsEmpty()) {
+    if (Finished()) {
         stopAutomaticStepping();
         return;
     }

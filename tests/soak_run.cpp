@@ -14,6 +14,7 @@
 #include "memory_use.h"
 #include "sorting/random_values.h"
 #include "window_invariants.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,12 +39,6 @@ struct Options {
     int size = 100;
 };
 
-struct ModeRun {
-    int item;
-    int mode;
-    std::vector<TSortieralgorithmus *> shown;
-};
-
 // Resident memory may grow by this much over a mode's run after its first sample; a leak of a few
 // bytes per step over a million steps, or of one picture per run, goes far beyond it.
 constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
@@ -52,20 +47,6 @@ constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
 {
     std::fprintf(stderr, "FAIL: %s\n", why.c_str());
     std::exit(1);
-}
-
-bool finished(const TSortieralgorithmus *sorter)
-{
-    if (sorter == Minsort.get())
-        return Minsort->Finished();
-    if (sorter == Bubblesort.get())
-        return Bubblesort->Finished();
-    return Quicksort->Finished();
-}
-
-const char *nameOf(const TSortieralgorithmus *sorter)
-{
-    return sorter == Minsort.get() ? "Minsort" : sorter == Bubblesort.get() ? "Bubblesort" : "Quicksort";
 }
 
 class Soak {
@@ -80,11 +61,11 @@ public:
     Soak(const Soak &) = delete;
     Soak &operator=(const Soak &) = delete;
 
-    void run(const ModeRun &mode);
+    void run(const test::ModeRow &mode);
 
 private:
-    void restart(const ModeRun &mode);
-    void check(const ModeRun &mode, long long step, bool readPictures);
+    void restart(const test::ModeRow &mode);
+    void check(const test::ModeRow &mode, long long step, bool readPictures);
     void sample();
 
     TForm1 &m_window;
@@ -94,18 +75,18 @@ private:
     std::vector<std::int64_t> m_resident;
 };
 
-void Soak::restart(const ModeRun &mode)
+void Soak::restart(const test::ModeRow &mode)
 {
     ++m_run;
     m_window.Button1->click();
     QCoreApplication::processEvents();
-    for (const TSortieralgorithmus *sorter : mode.shown) {
-        if (finished(sorter) || sorter->Comparisons != 0)
-            fail(std::string(nameOf(sorter)) + " does not start afresh at run " + std::to_string(m_run));
+    for (const test::Sort sort : mode.steps) {
+        if (test::finished(sort) || test::sorterOf(sort)->Comparisons != 0)
+            fail(test::nameOf(sort).toStdString() + " does not start afresh at run " + std::to_string(m_run));
     }
 }
 
-void Soak::check(const ModeRun &mode, long long step, bool readPictures)
+void Soak::check(const test::ModeRow &mode, long long step, bool readPictures)
 {
     if (const QString broken = m_watch.brokenRule(readPictures); !broken.isEmpty())
         fail("at step " + std::to_string(step) + " of mode " + std::to_string(mode.mode) + ": " +
@@ -117,7 +98,7 @@ void Soak::sample()
     m_resident.push_back(test::residentBytes());
 }
 
-void Soak::run(const ModeRun &mode)
+void Soak::run(const test::ModeRow &mode)
 {
     m_window.ComboBox1->setCurrentIndex(mode.item);
     if (Mode != mode.mode)
@@ -132,7 +113,7 @@ void Soak::run(const ModeRun &mode)
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        if (std::all_of(mode.shown.begin(), mode.shown.end(), finished)) {
+        if (std::all_of(mode.steps.begin(), mode.steps.end(), test::finished)) {
             ++runsFinished;
             if (m_options.wholeSorts)
                 break;
@@ -142,9 +123,9 @@ void Soak::run(const ModeRun &mode)
         if (!m_options.wholeSorts && step == m_options.steps)
             break;
         // A sort that finished before its partner goes on making its finished step.
-        for (const TSortieralgorithmus *sorter : mode.shown) {
+        for (const test::Sort sort : mode.steps) {
             ++visualiserSteps;
-            realSteps += finished(sorter) ? 0 : 1;
+            realSteps += test::finished(sort) ? 0 : 1;
         }
         ++step;
         // Both ways a person steps: the button, which writes the counts first, and the tick.
@@ -154,7 +135,7 @@ void Soak::run(const ModeRun &mode)
             m_window.Timer1Timer();
         if (step % m_options.eventsEvery == 0)
             QCoreApplication::processEvents();
-        const bool anyFinished = std::any_of(mode.shown.begin(), mode.shown.end(), finished);
+        const bool anyFinished = std::any_of(mode.steps.begin(), mode.steps.end(), test::finished);
         const bool checkNow = step % m_options.checkEvery == 0;
         if (checkNow || anyFinished)
             check(mode, step, checkNow);
@@ -228,11 +209,8 @@ int main(int argc, char *argv[])
     if (window.SpinEdit1->value() != options.size)
         fail("the size must lie within 10..100");
     Soak soak(window, options);
-    // Item 3, the separator line, shows nothing to step.
-    for (const ModeRun &mode :
-         {ModeRun{0, 1, {Minsort.get()}}, ModeRun{1, 2, {Bubblesort.get()}}, ModeRun{2, 3, {Quicksort.get()}},
-          ModeRun{4, 5, {Minsort.get(), Bubblesort.get()}}, ModeRun{5, 6, {Minsort.get(), Quicksort.get()}},
-          ModeRun{6, 7, {Bubblesort.get(), Quicksort.get()}}})
+    // Only the modes that show visualisers have something to step.
+    for (const test::ModeRow &mode : test::modesWithPanels())
         soak.run(mode);
     return 0;
 }

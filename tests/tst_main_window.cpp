@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/main_window.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,8 +14,46 @@
 #include <QWindow>
 
 #include <algorithm>
-
+#include <array>
 #include <memory>
+
+namespace {
+
+// The controls as the form description gives them, in its order. An empty kind: the panels only
+// group, and panelsOnlyGroup checks their look and focus, not their class.
+struct Control {
+    const char *name;
+    const char *kind;
+    const char *parent;
+    QRect geometry; // of width and height 0 where the control sizes itself to its caption
+    QString text;
+    int fontPixels;
+};
+
+const Control Controls[] = {
+    {"Label1", "QLabel", "Form1", QRect(10, 520, 304, 48), "", 13},
+    {"CheckBox1", "QCheckBox", "Form1", QRect(10, 488, 112, 30), "Schrittanzeige", 13},
+    {"Panel1", "", "Form1", QRect(10, 384, 376, 96), "", 15},
+    {"Button1", "QPushButton", "Panel1", QRect(8, 48, 176, 34), "Start / Neu", 15},
+    {"ComboBox1", "QComboBox", "Panel1", QRect(8, 8, 360, 25), "Minsort", 15},
+    {"Button2", "QPushButton", "Panel1", QRect(192, 48, 176, 34), "Einzelschritt", 15},
+    {"Panel2", "", "Form1", QRect(392, 384, 192, 96), "", 15},
+    {"TrackBar1", "QSlider", "Panel2", QRect(32, 48, 152, 42), "", 15},
+    {"Button3", "QPushButton", "Panel2", QRect(8, 8, 176, 34), "automatisch", 15},
+    {"Label2", "QLabel", "Panel2", QRect(8, 48, 48, 21), "Max ", 12},
+    {"CheckBox2", "QCheckBox", "Form1", QRect(424, 488, 0, 0), "Feldgröße", 12},
+    {"SpinEdit1", "BoundedSpinBox", "Form1", QRect(536, 488, 59, 25), "100", 15},
+};
+
+// Where the control must stand: a self-sized one at its place with the size its caption needs.
+QRect expectedGeometry(const QRect &geometry, const QWidget &control)
+{
+    return geometry.isEmpty() ? QRect(geometry.topLeft(), control.sizeHint()) : geometry;
+}
+
+} // namespace
+
+using namespace test;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -69,39 +108,9 @@ void TestMainWindow::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("fontPixels");
-
-    const QString form1 = QStringLiteral("Form1");
-    QTest::newRow("Label1") << "Label1"
-                            << "QLabel" << form1 << QRect(10, 520, 304, 48) << "" << 13;
-    QTest::newRow("CheckBox1") << "CheckBox1"
-                               << "QCheckBox" << form1 << QRect(10, 488, 112, 30) << "Schrittanzeige" << 13;
-    QTest::newRow("Panel1") << "Panel1"
-                            << "" << form1 << QRect(10, 384, 376, 96) << "" << 15;
-    QTest::newRow("Button1") << "Button1"
-                             << "QPushButton"
-                             << "Panel1" << QRect(8, 48, 176, 34) << "Start / Neu" << 15;
-    QTest::newRow("ComboBox1") << "ComboBox1"
-                               << "QComboBox"
-                               << "Panel1" << QRect(8, 8, 360, 25) << "Minsort" << 15;
-    QTest::newRow("Button2") << "Button2"
-                             << "QPushButton"
-                             << "Panel1" << QRect(192, 48, 176, 34) << "Einzelschritt" << 15;
-    QTest::newRow("Panel2") << "Panel2"
-                            << "" << form1 << QRect(392, 384, 192, 96) << "" << 15;
-    QTest::newRow("TrackBar1") << "TrackBar1"
-                               << "QSlider"
-                               << "Panel2" << QRect(32, 48, 152, 42) << "" << 15;
-    QTest::newRow("Button3") << "Button3"
-                             << "QPushButton"
-                             << "Panel2" << QRect(8, 8, 176, 34) << "automatisch" << 15;
-    QTest::newRow("Label2") << "Label2"
-                            << "QLabel"
-                            << "Panel2" << QRect(8, 48, 48, 21) << "Max " << 12;
-    // Sized to fit its caption: only its place is fixed.
-    QTest::newRow("CheckBox2") << "CheckBox2"
-                               << "QCheckBox" << form1 << QRect(424, 488, 0, 0) << "Feldgröße" << 12;
-    QTest::newRow("SpinEdit1") << "SpinEdit1"
-                               << "BoundedSpinBox" << form1 << QRect(536, 488, 59, 25) << "100" << 15;
+    for (const Control &control : Controls)
+        QTest::newRow(control.name) << control.name << control.kind << control.parent << control.geometry
+                                    << control.text << control.fontPixels;
 }
 
 void TestMainWindow::controls()
@@ -115,16 +124,10 @@ void TestMainWindow::controls()
 
     auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
-    // The panels only group: their look and focus are checked in panelsOnlyGroup, not their class.
     if (!kind.isEmpty())
         QCOMPARE(control->metaObject()->className(), kind.toLatin1());
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    if (geometry.isEmpty()) {
-        QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), control->sizeHint());
-    } else {
-        QCOMPARE(control->geometry(), geometry);
-    }
+    QCOMPARE(control->geometry(), expectedGeometry(geometry, *control));
     QVariant shown = control->property("text");
     if (!shown.isValid())
         shown = control->property("currentText");
@@ -198,10 +201,13 @@ void TestMainWindow::comboBoxHoldsTheSevenModes()
         QTest::keyClick(window->windowHandle(), Qt::Key_Down);
         shown << combo->lineEdit()->text();
     }
-    QCOMPARE(shown,
-             QStringList({"Minsort", "Bubblesort", "Quicksort", QString(39, QLatin1Char('-')),
-                          "Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
-                          "Vergleich: Bubblesort und Quicksort", "Vergleich: Bubblesort und Quicksort"}));
+    QStringList items;
+    for (const ModeRow &row : modeTable())
+        if (row.item >= 0)
+            items << row.text;
+    QCOMPARE(items.size(), 7);
+    QCOMPARE(shown, items << items.last()); // the last key finds no item below the last
+
     combo->showPopup();
     QTRY_VERIFY(combo->view()->isVisible());
     for (int row = 0; row < combo->count(); ++row)
@@ -307,25 +313,15 @@ void TestMainWindow::resizingMovesNothing()
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
     }
-    const QList<std::pair<QWidget *, QRect>> expected{
-        {window->Label1, QRect(10, 520, 304, 48)},
-        {window->CheckBox1, QRect(10, 488, 112, 30)},
-        {window->Panel1, QRect(10, 384, 376, 96)},
-        {window->Button1, QRect(8, 48, 176, 34)},
-        {window->ComboBox1, QRect(8, 8, 360, 25)},
-        {window->Button2, QRect(192, 48, 176, 34)},
-        {window->Panel2, QRect(392, 384, 192, 96)},
-        {window->TrackBar1, QRect(32, 48, 152, 42)},
-        {window->Button3, QRect(8, 8, 176, 34)},
-        {window->Label2, QRect(8, 48, 48, 21)},
-        {window->SpinEdit1, QRect(536, 488, 59, 25)},
-        {Bubblesort->Panel, QRect(10, 10, 710, 170)},
-        {Quicksort->Panel, QRect(10, 190, 710, 170)},
-        {Minsort->Panel, QRect(15000, 10, 710, 360)},
-        {window->CheckBox2, QRect(QPoint(424, 488), window->CheckBox2->sizeHint())},
-    };
-    for (const auto &[control, geometry] : expected)
-        QCOMPARE(control->geometry(), geometry);
+    for (const Control &control : Controls) {
+        const auto *widget = window->findChild<QWidget *>(control.name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), expectedGeometry(control.geometry, *widget));
+    }
+    // Item 6 selects mode 7; the start-up run, whether it came first or not, leaves no trace.
+    const std::array<QRect, 3> panels = panelsAfter({7});
+    for (const Sort sort : Sorts)
+        QCOMPARE(sorterOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
 }
 
 // The form's own settings (item 0 selected, the track bar at 300, ...) must not reach a handler: the
@@ -336,11 +332,10 @@ void TestMainWindow::noHandlerRanWhileBuilt()
     QCOMPARE(window->Timer1->interval(), 1000);
     QVERIFY(window->SpinEdit1->isHidden());
     QCOMPARE(window->Label1->text(), QString());
-    for (TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
-                                        static_cast<TSortieralgorithmus *>(Bubblesort.get()),
-                                        static_cast<TSortieralgorithmus *>(Quicksort.get())}) {
+    for (const Sort sort : Sorts) {
+        const TSortieralgorithmus *sorter = sorterOf(sort);
         QCOMPARE(sorter->Panel->parentWidget(), window.get());
-        QCOMPARE(sorter->Panel->geometry(), QRect(10, 10, 710, 360));
+        QCOMPARE(sorter->Panel->geometry(), FullPanel);
         QCOMPARE(sorter->Values[1], 0);
         QVERIFY(sorter->Panel->picture().isNull()); // nothing drawn
         QCOMPARE(sorter->Panel->grab().toImage().pixelColor(7, 359), QColor(Qt::white));

@@ -7,29 +7,38 @@
 #include "memory_use.h"
 #include "sorting/random_values.h"
 #include "window_invariants.h"
+#include "window_support.h"
 
 #include <QApplication>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace test;
 
 namespace {
 
-// Every item of ComboBox1, the separator line (3) among them, and none selected (Mode 0); item 0,
-// selected at start, comes last so that the first choice is a change.
-constexpr int ComboChoices[] = {1, 2, 3, 4, 5, 6, -1, 0};
-constexpr int ModeCount = static_cast<int>(std::size(ComboChoices));
+// Every row of the mode table: every item of ComboBox1, the separator line among them, and none
+// selected (Mode 0); item 0, selected at start, comes last so that the first choice is a change.
+std::vector<ModeRow> comboChoices()
+{
+    std::vector<ModeRow> rows = modeTable();
+    std::rotate(rows.begin(), rows.begin() + 1, rows.end());
+    return rows;
+}
+const std::vector<ModeRow> ComboChoices = comboChoices();
 constexpr int PressesPerMode = 5;
-constexpr int PressesPerCycle = ModeCount * PressesPerMode;
+const int PressesPerCycle = static_cast<int>(ComboChoices.size()) * PressesPerMode;
 // Five whole cycles fill Qt's caches (fonts, glyphs, the combo box's list) and give every panel
 // the sizes it takes; the measured part then runs whole cycles, so both samples are taken at the
 // same point of a cycle.
-constexpr int WarmUpPresses = 5 * PressesPerCycle;
+const int WarmUpPresses = 5 * PressesPerCycle;
 constexpr int AllPresses = 1000;
-static_assert(AllPresses % PressesPerCycle == 0);
 
 // Measured, the live heap moves by at most a few hundred bytes between the two samples (Qt's
 // events and timers come and go); a leak of one 100-byte block per press over the 800 measured
@@ -41,6 +50,30 @@ constexpr std::int64_t HeapGrowthBound = 4096;
 // nothing about our code: freed blocks wait in a quarantine of up to 256 MB and the sanitizer
 // keeps every new allocation stack, so there the exact heap count stands alone.
 [[maybe_unused]] constexpr std::int64_t ResidentGrowthBound = std::int64_t{1024} * 1024;
+
+// Qt spreads the copy of a large picture onto the window over its global thread pool, and every
+// thread the pool starts keeps about 14 KB of heap as long as it lives. How many threads the
+// warm-up leaves depends on how busy the processors are (a segment waiting for a busy thread gets
+// a new one): with both cores loaded the measured part often started one to three more, 13,648 to
+// 42,064 bytes. So the pool starts all its threads before anything is measured and keeps them.
+void startEveryPoolThread()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1); // holds only for threads started from now on
+    const int threads = pool->maxThreadCount();
+    QSemaphore running;
+    QSemaphore release;
+    // Each task holds its thread until all have started, so that none can take a second task.
+    for (int i = 0; i < threads; ++i)
+        pool->start([&running, &release] {
+            running.release();
+            release.acquire();
+        });
+    running.acquire(threads);
+    release.release(threads);
+    // Not waitForDone(), which would end the threads.
+    QTRY_COMPARE(pool->activeThreadCount(), 0);
+}
 
 struct Holdings {
     std::int64_t heap = 0;
@@ -71,7 +104,7 @@ private:
     std::unique_ptr<TForm1> window;
     std::unique_ptr<WindowWatch> watch;
     int presses = 0;
-    int choice = 0;
+    std::size_t choice = 0;
 };
 
 void TestMemory::initTestCase()
@@ -82,6 +115,8 @@ void TestMemory::initTestCase()
     QVERIFY2(qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0"),
              "run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 (ctest sets it)");
 #endif
+    QCOMPARE(AllPresses % PressesPerCycle, 0);
+    startEveryPoolThread();
 }
 
 void TestMemory::init()
@@ -110,10 +145,10 @@ void TestMemory::pressStartInEveryMode(int until)
 {
     while (presses < until) {
         if (presses % PressesPerMode == 0) {
-            const int item = ComboChoices[choice++ % ModeCount];
+            const ModeRow &row = ComboChoices[choice++ % ComboChoices.size()];
             const int pressesBefore = presses;
-            window->ComboBox1->setCurrentIndex(item);
-            QCOMPARE(Mode, item + 1);
+            window->ComboBox1->setCurrentIndex(row.item);
+            QCOMPARE(Mode, row.mode);
             QCOMPARE(presses, pressesBefore + 1);
         } else {
             QTest::mouseClick(window->Button1, Qt::LeftButton);
@@ -131,10 +166,8 @@ Holdings TestMemory::holdings() const
     now.resident = residentBytes();
     now.objectsUnderWindow = static_cast<int>(window->findChildren<QObject *>().size());
     now.widgets = static_cast<int>(QApplication::allWidgets().size());
-    for (const TSortieralgorithmus *sorter : {static_cast<TSortieralgorithmus *>(Minsort.get()),
-                                              static_cast<TSortieralgorithmus *>(Bubblesort.get()),
-                                              static_cast<TSortieralgorithmus *>(Quicksort.get())})
-        now.pictureBytes += sorter->Panel->picture().sizeInBytes();
+    for (const Sort sort : Sorts)
+        now.pictureBytes += sorterOf(sort)->Panel->picture().sizeInBytes();
     return now;
 }
 

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "test_support.h"
 #include "window_invariants.h"
+#include "window_support.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,8 +19,10 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 using namespace test;
 
@@ -53,6 +56,7 @@ private slots:
     void typedSizeIsHeldToItsRange_data();
     void typedSizeIsHeldToItsRange();
     void trackBarTakesPressesUnderItsCaption();
+    void parkedPanelsKeepTopAndHeight_data();
     void parkedPanelsKeepTopAndHeight();
     void sizeTakesEffectAtNextStart();
     void statisticsText_data();
@@ -131,16 +135,12 @@ void TestRunControl::setSize(int count)
 
 void TestRunControl::recordPanels()
 {
-    const auto attach = [this](TSortieralgorithmus &sorter, const QString &name) {
-        sorter.Panel->canvas().setRecorder([this, name](const DrawCall &call) {
+    for (const Sort sort : Sorts)
+        sorterOf(sort)->Panel->canvas().setRecorder([this, name = nameOf(sort)](const DrawCall &call) {
             const QString entry = name + (call.kind == DrawCall::Kind::Rectangle ? " fill" : " draw");
             if (log.isEmpty() || log.last() != entry)
                 log << entry;
         });
-    };
-    attach(*Minsort, "Minsort");
-    attach(*Bubblesort, "Bubblesort");
-    attach(*Quicksort, "Quicksort");
 }
 
 void TestRunControl::clickThroughWindow(QWidget *widget, QPoint at)
@@ -183,10 +183,10 @@ void TestRunControl::firstRunStartsByItself()
 {
     QCOMPARE(Mode, 1);
     QCOMPARE(ItemCount, 100);
-    QCOMPARE(RandomRange, 340);
-    QCOMPARE(Minsort->Panel->geometry(), QRect(10, 10, 710, 360));
-    QCOMPARE(Bubblesort->Panel->x(), 15000);
-    QCOMPARE(Quicksort->Panel->x(), 15000);
+    QCOMPARE(RandomRange, modeRow(1).randomRange);
+    const std::array<QRect, 3> panels = panelsAfter({1});
+    for (const Sort sort : Sorts)
+        QCOMPARE(sorterOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
     QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
     QCOMPARE(Minsort->Place, 1);
     QVERIFY(!window->Timer1->isActive());
@@ -207,27 +207,22 @@ void TestRunControl::modesPlaceInitAndStep_data()
     QTest::addColumn<QStringList>("inits");
     QTest::addColumn<QStringList>("steps");
 
-    const QRect full(10, 10, 710, 360);
-    const QRect upper(10, 10, 710, 170);
-    const QRect lower(10, 190, 710, 170);
-    const QRect parked;
-    QTest::newRow("Minsort") << 0 << 1 << 340 << QList<QRect>{full, parked, parked} << QStringList{"Minsort"}
-                             << QStringList{"Minsort"};
-    QTest::newRow("Bubblesort") << 1 << 2 << 340 << QList<QRect>{parked, full, parked}
-                                << QStringList{"Bubblesort"} << QStringList{"Bubblesort"};
-    QTest::newRow("Quicksort") << 2 << 3 << 340 << QList<QRect>{parked, parked, full}
-                               << QStringList{"Quicksort"} << QStringList{"Quicksort"};
-    QTest::newRow("separator") << 3 << 4 << -1 << QList<QRect>{parked, parked, parked} << QStringList{}
-                               << QStringList{};
-    QTest::newRow("Minsort und Bubblesort")
-        << 4 << 5 << 150 << QList<QRect>{upper, lower, parked} << QStringList{"Bubblesort", "Minsort"}
-        << QStringList{"Minsort", "Bubblesort"};
-    QTest::newRow("Minsort und Quicksort")
-        << 5 << 6 << 150 << QList<QRect>{upper, parked, lower} << QStringList{"Quicksort", "Minsort"}
-        << QStringList{"Minsort", "Quicksort"};
-    QTest::newRow("Bubblesort und Quicksort")
-        << 6 << 7 << 150 << QList<QRect>{parked, upper, lower} << QStringList{"Quicksort", "Bubblesort"}
-        << QStringList{"Bubblesort", "Quicksort"};
+    const auto names = [](const std::vector<Sort> &sorts) {
+        QStringList list;
+        for (const Sort sort : sorts)
+            list << nameOf(sort);
+        return list;
+    };
+    for (const ModeRow &row : modeTable()) {
+        if (row.item < 0)
+            continue; // no item selected: typedComboText
+        QList<QRect> panels;
+        for (const Sort sort : Sorts)
+            panels << row.placeOf(sort).value_or(QRect());
+        QTest::newRow(qPrintable(row.rowName()))
+            << row.item << row.mode << (row.randomRange ? row.randomRange : -1) << panels << names(row.inits)
+            << names(row.steps);
+    }
 }
 
 void TestRunControl::modesPlaceInitAndStep()
@@ -250,14 +245,15 @@ void TestRunControl::modesPlaceInitAndStep()
         filled << entry.section(' ', 0, 0);
     QCOMPARE(filled, inits);
 
-    const QList<TSortieralgorithmus *> sorters{Minsort.get(), Bubblesort.get(), Quicksort.get()};
-    for (int i = 0; i < 3; ++i) {
-        if (panels[i].isNull()) {
-            QCOMPARE(sorters[i]->Panel->x(), 15000);
+    for (const Sort sort : Sorts) {
+        const TSortieralgorithmus *sorter = sorterOf(sort);
+        const QRect &place = panels[indexOf(sort)];
+        if (place.isNull()) {
+            QCOMPARE(sorter->Panel->x(), ParkedLeft);
         } else {
-            QCOMPARE(sorters[i]->Panel->geometry(), panels[i]);
-            QCOMPARE(sorters[i]->Baseline, panels[i].height());
-            QCOMPARE(barMismatch(*sorters[i], 100, allBars(100, Black)), QString());
+            QCOMPARE(sorter->Panel->geometry(), place);
+            QCOMPARE(sorter->Baseline, place.height());
+            QCOMPARE(barMismatch(*sorter, 100, allBars(100, Black)), QString());
         }
     }
 
@@ -266,8 +262,8 @@ void TestRunControl::modesPlaceInitAndStep()
     for (const QString &entry : takeLog())
         stepped << entry.section(' ', 0, 0);
     QCOMPARE(stepped, steps);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(sorters[i]->Comparisons, panels[i].isNull() ? 0 : 1);
+    for (const Sort sort : Sorts)
+        QCOMPARE(sorterOf(sort)->Comparisons, panels[indexOf(sort)].isNull() ? 0 : 1);
 }
 
 void TestRunControl::typedComboText_data()
@@ -336,13 +332,8 @@ void TestRunControl::typedComboText()
     QCOMPARE(takeFills(), runs);
     QVERIFY(!window->Timer1->isActive());
     QCOMPARE(combo->count(), 7);
-    const QStringList inView = mode == 3   ? QStringList{"Quicksort"}
-                               : mode == 5 ? QStringList{"Minsort", "Bubblesort"}
-                               : mode == 6 ? QStringList{"Minsort", "Quicksort"}
-                                           : QStringList{};
-    QCOMPARE(Minsort->Panel->x() < 731, inView.contains("Minsort"));
-    QCOMPARE(Bubblesort->Panel->x() < 731, inView.contains("Bubblesort"));
-    QCOMPARE(Quicksort->Panel->x() < 731, inView.contains("Quicksort"));
+    for (const Sort sort : Sorts)
+        QCOMPARE(sorterOf(sort)->Panel->x() < 731, modeRow(mode).shows(sort));
 }
 
 void TestRunControl::pickedItemRunsOnce_data()
@@ -558,15 +549,31 @@ void TestRunControl::trackBarTakesPressesUnderItsCaption()
     QVERIFY2(dark > 20, "the caption is hidden");
 }
 
+void TestRunControl::parkedPanelsKeepTopAndHeight_data()
+{
+    QTest::addColumn<QList<int>>("items"); // selected in turn, each by arrow keys through those between
+
+    QTest::newRow("a comparison, a single mode, the separator") << QList<int>{4, 2, 3};
+    QTest::newRow("up to the last comparison and back") << QList<int>{6, 0};
+    QTest::newRow("from comparison to comparison") << QList<int>{5, 4, 6};
+}
+
+// Every item passed on the way starts its run: the panels stand where the modes of all these runs
+// left them, the parked ones with the Top and Height of their last mode.
 void TestRunControl::parkedPanelsKeepTopAndHeight()
 {
-    selectItem(4); // Minsort above, Bubblesort below
-    selectItem(2); // Quicksort alone parks both
-    QCOMPARE(Minsort->Panel->geometry(), QRect(15000, 10, 710, 170));
-    QCOMPARE(Bubblesort->Panel->geometry(), QRect(15000, 190, 710, 170));
-    QCOMPARE(Quicksort->Panel->geometry(), QRect(10, 10, 710, 360));
-    selectItem(3); // the separator parks Quicksort too
-    QCOMPARE(Quicksort->Panel->geometry(), QRect(15000, 10, 710, 360));
+    QFETCH(QList<int>, items);
+
+    std::vector<int> modes{1}; // the first run
+    int item = 0;
+    for (const int target : items) {
+        selectItem(target);
+        for (; item != target; item += item < target ? 1 : -1)
+            modes.push_back(item + (item < target ? 1 : -1) + 1);
+        const std::array<QRect, 3> panels = panelsAfter(modes);
+        for (const Sort sort : Sorts)
+            QCOMPARE(sorterOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
+    }
 }
 
 void TestRunControl::sizeTakesEffectAtNextStart()
@@ -752,17 +759,25 @@ void TestRunControl::automaticSteppingEnds_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("stopsByItself");
-    QTest::newRow("Minsort") << 0 << true;
-    QTest::newRow("Bubblesort") << 1 << false;
-    QTest::newRow("Quicksort") << 2 << true;
-    QTest::newRow("Minsort und Bubblesort") << 4 << true;
-    QTest::newRow("Bubblesort und Quicksort") << 6 << true;
+    QTest::addColumn<QStringList>("finished");   // sorted when the timer stops
+    QTest::addColumn<QList<int>>("comparisons"); // of those, for 10 values; -1: depends on the data
+    QTest::newRow("Minsort") << 0 << true << QStringList{"Minsort"} << QList<int>{45};
+    // A finished Bubblesort keeps ticking, each tick redrawing bar 1.
+    QTest::newRow("Bubblesort") << 1 << false << QStringList{"Bubblesort"} << QList<int>{54};
+    QTest::newRow("Quicksort") << 2 << true << QStringList{"Quicksort"} << QList<int>{-1};
+    // Both finish on the same tick.
+    QTest::newRow("Minsort und Bubblesort")
+        << 4 << true << QStringList{"Minsort", "Bubblesort"} << QList<int>{45, 54};
+    // The timer stops only once Quicksort is done.
+    QTest::newRow("Bubblesort und Quicksort") << 6 << true << QStringList{"Quicksort"} << QList<int>{-1};
 }
 
 void TestRunControl::automaticSteppingEnds()
 {
     QFETCH(int, item);
     QFETCH(bool, stopsByItself);
+    QFETCH(QStringList, finished);
+    QFETCH(QList<int>, comparisons);
 
     setSize(10);
     selectItem(item);
@@ -773,29 +788,19 @@ void TestRunControl::automaticSteppingEnds()
         QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 5000);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(Bubblesort->Finished(), 5000);
-        // A finished Bubblesort keeps ticking, each tick redrawing bar 1.
         QSignalSpy ticks(window->Timer1, &QTimer::timeout);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
         QVERIFY(window->Timer1->isActive());
         click(window->Button3);
     }
-    if (item == 4) { // both finish on the same tick
-        QVERIFY(Minsort->Finished());
-        QVERIFY(Bubblesort->Finished());
-        QCOMPARE(Minsort->Comparisons, 45);
-        QCOMPARE(Bubblesort->Comparisons, 54);
+    for (int i = 0; i < finished.size(); ++i) {
+        const Sort sort = sortNamed(finished[i]);
+        QVERIFY(test::finished(sort));
+        const TSortieralgorithmus *sorter = sorterOf(sort);
+        QVERIFY(std::is_sorted(sorter->Values.begin() + 1, sorter->Values.begin() + 11));
+        if (comparisons[i] >= 0)
+            QCOMPARE(sorter->Comparisons, comparisons[i]);
     }
-    if (item == 6) // the timer stops only once Quicksort is done
-        QVERIFY(Quicksort->Finished());
-    const auto sorted = [](const TSortieralgorithmus &sorter) {
-        return std::is_sorted(sorter.Values.begin() + 1, sorter.Values.begin() + 11);
-    };
-    if (item == 0 || item == 4)
-        QVERIFY(sorted(*Minsort));
-    if (item == 1 || item == 4)
-        QVERIFY(sorted(*Bubblesort));
-    if (item == 2 || item == 6)
-        QVERIFY(sorted(*Quicksort));
 }
 
 void TestRunControl::finishedPartnerAllowsOneTickPerPress()
@@ -881,14 +886,17 @@ void TestRunControl::twoPressesWithinAnIntervalGiveNoTick()
 namespace {
 
 // A visualiser as Init leaves it: no step made yet.
-bool atItsStart(const TSortieralgorithmus *sorter)
+bool atItsStart(const TMinsort &sorter)
 {
-    if (sorter == Minsort.get())
-        return Minsort->Comparisons == 0 && Minsort->Place == 1 && Minsort->Scan == 2 &&
-               Minsort->MinIndex == 1;
-    if (sorter == Bubblesort.get())
-        return Bubblesort->Comparisons == 0 && Bubblesort->Scan == 1 && Bubblesort->Limit == ItemCount;
-    return Quicksort->Comparisons == 0 && Quicksort->NeedRange && Queue && Queue->Count == 2 &&
+    return sorter.Comparisons == 0 && sorter.Place == 1 && sorter.Scan == 2 && sorter.MinIndex == 1;
+}
+bool atItsStart(const TBubblesort &sorter)
+{
+    return sorter.Comparisons == 0 && sorter.Scan == 1 && sorter.Limit == ItemCount;
+}
+bool atItsStart(const TQuicksort &sorter)
+{
+    return sorter.Comparisons == 0 && sorter.NeedRange && Queue && Queue->Count == 2 &&
            Queue->Items[1] == 1 && Queue->Items[2] == ItemCount;
 }
 
@@ -1001,32 +1009,22 @@ void TestRunControl::queuedInputLeavesOneWholeRun()
     QCOMPARE(Mode, mode);
     const QString broken = watch.brokenRule(true);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
-    const QList<TSortieralgorithmus *> shown =
-        mode == 1   ? QList<TSortieralgorithmus *>{Minsort.get()}
-        : mode == 2 ? QList<TSortieralgorithmus *>{Bubblesort.get()}
-        : mode == 5 ? QList<TSortieralgorithmus *>{Minsort.get(), Bubblesort.get()}
-                    : QList<TSortieralgorithmus *>{Minsort.get(), Quicksort.get()};
+    const std::vector<Sort> &shown = modeRow(mode).steps;
+    QVERIFY(!shown.empty());
     if (fresh)
-        for (const TSortieralgorithmus *sorter : shown)
-            QVERIFY(atItsStart(sorter));
+        for (const Sort sort : shown)
+            QVERIFY(withSorter(sort, [](const auto &sorter) { return atItsStart(sorter); }));
     if (sameData)
-        QCOMPARE(shown.first()->Values, shown.last()->Values);
+        QCOMPARE(sorterOf(shown.front())->Values, sorterOf(shown.back())->Values);
 }
 
 void TestRunControl::screenShowsEveryStepAsDrawn_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("count");
-    const char *const modes[] = {"Minsort",
-                                 "Bubblesort",
-                                 "Quicksort",
-                                 "",
-                                 "Minsort und Bubblesort",
-                                 "Minsort und Quicksort",
-                                 "Bubblesort und Quicksort"};
     for (const int count : {10, 100})
-        for (const int item : {0, 1, 2, 4, 5, 6})
-            QTest::addRow("%s, %d values", modes[item], count) << item << count;
+        for (const ModeRow &row : modesWithPanels())
+            QTest::addRow("%s, %d values", qPrintable(row.rowName()), count) << row.item << count;
 }
 
 // What reaches the window's backing store, copied there from each panel's picture after every step,
@@ -1038,21 +1036,19 @@ void TestRunControl::screenShowsEveryStepAsDrawn()
     setSize(count);
     selectItem(item);
     window->Button1->click();
-    const QList<TSortieralgorithmus *> sorters{Minsort.get(), Bubblesort.get(), Quicksort.get()};
     const auto mismatch = [&](int step) -> QString {
         QCoreApplication::processEvents();
         const QImage screen =
             window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const auto differs =
-            std::find_if(sorters.cbegin(), sorters.cend(), [&](const TSortieralgorithmus *sorter) {
-                return sorter->Panel->x() < window->width() &&
-                       screen.copy(sorter->Panel->geometry()) != sorter->Panel->picture();
-            });
-        if (differs == sorters.cend())
-            return {};
-        return QStringLiteral("the panel at y = %1 differs after step %2")
-            .arg((*differs)->Panel->y())
-            .arg(step);
+        for (const Sort sort : Sorts) {
+            const TSortieralgorithmus *sorter = sorterOf(sort);
+            if (sorter->Panel->x() < window->width() &&
+                screen.copy(sorter->Panel->geometry()) != sorter->Panel->picture())
+                return QStringLiteral("the panel at y = %1 differs after step %2")
+                    .arg(sorter->Panel->y())
+                    .arg(step);
+        }
+        return {};
     };
     QCOMPARE(mismatch(0), QString());
     const int steps = count * (count + 1) / 2 + 1; // the longest sort, Bubblesort's, and a finished step

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 // What the three visualisers share in form but not in detail: a step before the first Init, a
 // whole sort, and the steps after the end. One row per visualiser and case.
+#include "modes.h"
 #include "sorting/bubblesort.h"
 #include "sorting/minsort.h"
 #include "sorting/quicksort.h"
@@ -11,7 +12,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <type_traits>
 
 using namespace test;
 
@@ -31,20 +34,18 @@ QList<int> fieldsOf(const TQuicksort &sorter)
             sorter.PivotValue, sorter.NeedRange,  Queue ? 1 : 0};
 }
 
-// Runs the test body for the visualiser that the row names.
+// Runs the test body for the visualiser that the row names, each from a fill clock of its own.
 template <typename Body> void forVisualiser(const QString &name, Body body)
 {
-    if (name == "Minsort") {
-        Fixture<TMinsort> fixture(7u);
+    const Sort sort = sortNamed(name);
+    withSortType(sort, [&](auto type) {
+        using Sorter = typename decltype(type)::type;
+        static constexpr std::uint32_t ticks[] = {7u, 11u, 1u};
+        Fixture<Sorter> fixture(ticks[indexOf(sort)]);
+        if constexpr (std::is_same_v<Sorter, TQuicksort>)
+            Queue.reset();
         body(*fixture.sorter, fixture.Timer1);
-    } else if (name == "Bubblesort") {
-        Fixture<TBubblesort> fixture(11u);
-        body(*fixture.sorter, fixture.Timer1);
-    } else {
-        Fixture<TQuicksort> fixture(1u);
-        Queue.reset();
-        body(*fixture.sorter, fixture.Timer1);
-    }
+    });
 }
 
 } // namespace

@@ -2,48 +2,27 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "window_invariants.h"
 
+#include "window_support.h"
+
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <map>
-
 namespace test {
-
-namespace {
-
-constexpr int ParkedLeft = 15000;
-
-std::array<TSortieralgorithmus *, 3> visualisers()
-{
-    return {Minsort.get(), Bubblesort.get(), Quicksort.get()};
-}
-
-template <typename Action> QString withSorter(const TSortieralgorithmus *sorter, Action action)
-{
-    if (sorter == Minsort.get())
-        return action(*Minsort);
-    if (sorter == Bubblesort.get())
-        return action(*Bubblesort);
-    return action(*Quicksort);
-}
-
-} // namespace
 
 WindowWatch::WindowWatch()
 {
-    const auto sorters = visualisers();
-    for (std::size_t i = 0; i < sorters.size(); ++i)
-        sorters[i]->Panel->canvas().setRecorder([this, i, sorter = sorters[i]](const DrawCall &call) {
-            m_fills[i].note(call);
+    for (const Sort sort : Sorts)
+        sorterOf(sort)->Panel->canvas().setRecorder([this, sort](const DrawCall &call) {
+            m_fills[indexOf(sort)].note(call);
             if (alsoOnDraw)
-                alsoOnDraw(*sorter, call);
+                alsoOnDraw(*sorterOf(sort), call);
         });
 }
 
 WindowWatch::~WindowWatch()
 {
-    for (TSortieralgorithmus *sorter : visualisers())
-        if (sorter && sorter->Panel)
+    for (const Sort sort : Sorts)
+        if (const TSortieralgorithmus *sorter = sorterOf(sort); sorter && sorter->Panel)
             sorter->Panel->canvas().setRecorder({});
 }
 
@@ -69,35 +48,22 @@ QString WindowWatch::brokenRule(bool readPictures) const
     if (Mode != Form1->ComboBox1->findText(shownText, Qt::MatchExactly | Qt::MatchCaseSensitive) + 1)
         return QStringLiteral("mode %1 with \"%2\" in the combo box").arg(Mode).arg(shownText);
 
-    // Which panels each mode shows, and where.
-    const QRect full(10, 10, 710, 360);
-    const QRect upper(10, 10, 710, 170);
-    const QRect lower(10, 190, 710, 170);
-    const std::map<int, std::map<const TSortieralgorithmus *, QRect>> shown{
-        {1, {{Minsort.get(), full}}},
-        {2, {{Bubblesort.get(), full}}},
-        {3, {{Quicksort.get(), full}}},
-        {5, {{Minsort.get(), upper}, {Bubblesort.get(), lower}}},
-        {6, {{Minsort.get(), upper}, {Quicksort.get(), lower}}},
-        {7, {{Bubblesort.get(), upper}, {Quicksort.get(), lower}}},
-    };
-    const auto mode = shown.find(Mode);
-    const auto sorters = visualisers();
-    for (std::size_t i = 0; i < sorters.size(); ++i) {
-        TSortieralgorithmus *sorter = sorters[i];
-        const bool inView = mode != shown.end() && mode->second.count(sorter);
-        if (!inView) {
+    const ModeRow &row = modeRow(Mode);
+    for (const Sort sort : Sorts) {
+        const TSortieralgorithmus *sorter = sorterOf(sort);
+        const std::optional<QRect> place = row.placeOf(sort);
+        if (!place) {
             if (sorter->Panel->x() != ParkedLeft)
                 return QStringLiteral("a panel that mode %1 does not show is at x = %2")
                     .arg(Mode)
                     .arg(sorter->Panel->x());
             continue;
         }
-        if (sorter->Panel->geometry() != mode->second.at(sorter))
+        if (sorter->Panel->geometry() != *place)
             return QStringLiteral("a panel of mode %1 is at the wrong place").arg(Mode);
-        const Run run(m_fills[i].values(), Mode <= 3 ? 340 : 150);
+        const Run run(m_fills[indexOf(sort)].values(), row.randomRange);
         const QString broken = withSorter(
-            sorter, [&](const auto &visualiser) { return test::brokenRule(visualiser, run, readPictures); });
+            sort, [&](const auto &visualiser) { return test::brokenRule(visualiser, run, readPictures); });
         if (!broken.isEmpty())
             return QStringLiteral("mode %1, the panel at y = %2: %3")
                 .arg(Mode)
