@@ -6,9 +6,17 @@
 # reader is told after an "Einzelschritt" pressed through the accessible action.
 # Usage: atspi_window.sh PROGRAM
 set -euo pipefail
-source "$(dirname "$0")/xvfb_session.sh"
-source "$(dirname "$0")/atspi_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb_session.sh"
+source "$here/atspi_session.sh"
 in_atspi_session "$@"
 start_program "$1"
-# Debian's pyatspi belongs to the system's Python.
-/usr/bin/python3 "$(dirname "$0")/atspi_window.py" "$program_pid"
+# Debian's pyatspi belongs to the system's Python. Its waits cannot see the program, the bus or the
+# registry end: the poll here does, and fails at once.
+/usr/bin/python3 "$here/atspi_window.py" "$program_pid" &
+reader=$!
+atspi_pids+=("$reader")
+reader_done() { ! kill -0 "$reader" 2>/dev/null; }
+poll 80 "the window read over the bus" reader_done
+unset 'atspi_pids[-1]'
+wait "$reader"

@@ -3,9 +3,11 @@
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Runs Orca's own launcher, /usr/bin/orca, with its arguments, as a screen reader of the test's D-Bus
 # session only. The launcher refuses to start while any other process of this user is named orca,
-# and its --replace kills them all: the user's own screen reader among them. Here it looks for no
-# other Orca and kills none, and its process takes a name of its own, so that the user's launcher
-# does not find it either.
+# and its --replace and --setup kill them all: the user's own screen reader among them. All three
+# ask otherOrcas(), so here it looks for no other Orca and kills none, and its process takes a name
+# of its own, so that the user's launcher does not find it either. Nothing else in Orca 43 looks
+# for other processes but those of its own accessibility bus; which bus, X server and folders it
+# uses is up to the environment the caller gives it.
 import runpy
 import sys
 
