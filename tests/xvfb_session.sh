@@ -60,6 +60,13 @@ xvfb_report() {
 }
 on_failure xvfb_report
 
+# connections LOG PID: the connections of process PID in the order its server logged them with
+# -audit 4, as "connected N" and "disconnected N". Ends carry no process id: every end is listed.
+connections() {
+    sed -n -e "s/.*: client \([0-9]*\) connected from .*pid=$2 )\$/connected \1/p" \
+        -e 's/.*: client \([0-9]*\) disconnected$/disconnected \1/p' "$1"
+}
+
 # Starts an X server of its own and points DISPLAY and XAUTHORITY at it. Arguments are ignored.
 in_xvfb() {
     start_xvfb
