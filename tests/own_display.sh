@@ -22,7 +22,6 @@ program_pid=$!
 handed_over() {
     local -a events
     mapfile -t events < <(connections "$session/xvfb0.log" "$program_pid")
-    # No other client has connected yet: every end is one of the program's.
     ((${#events[@]} >= 2)) || return 1
     [[ "${events[0]}" == connected* && "${events[1]}" == connected* ]] \
         || fail "the program left the server without clients during its start: ${events[*]}"

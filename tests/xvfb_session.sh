@@ -61,10 +61,21 @@ xvfb_report() {
 on_failure xvfb_report
 
 # connections LOG PID: the connections of process PID in the order its server logged them with
-# -audit 4, as "connected N" and "disconnected N". Ends carry no process id: every end is listed.
+# -audit 4, as "connected N" and "disconnected N". An end names only the client's number, which
+# the server gives again once it is free: it belongs to whoever connected last under that number.
 connections() {
-    sed -n -e "s/.*: client \([0-9]*\) connected from .*pid=$2 )\$/connected \1/p" \
-        -e 's/.*: client \([0-9]*\) disconnected$/disconnected \1/p' "$1"
+    awk -v pid="$2" 'match($0, /: client [0-9]+ /) {
+        client = substr($0, RSTART + 9, RLENGTH - 10)
+        if ($0 ~ / connected from /) {
+            ours[client] = $0 ~ ("pid=" pid " [)]")
+            if (ours[client]) print "connected " client
+        } else if ($0 ~ / disconnected$/) {
+            if (ours[client]) print "disconnected " client
+            ours[client] = 0
+        } else {
+            ours[client] = 0
+        }
+    }' "$1"
 }
 
 # Starts an X server of its own and points DISPLAY and XAUTHORITY at it. Arguments are ignored.
