@@ -6,15 +6,16 @@
 # folder of the test's own. The compositor says where the program's window is and under which
 # application id (its scene graph), and what the screen shows (its screenshooter): the window's
 # client area must show the first filled panel, and SIGTERM must end the program with status 0.
-# Usage: wayland_window.sh PROGRAM APP_ID
+# Usage: wayland_window.sh PROGRAM APP_ID ARTEFACT_DIR
 set -euo pipefail
 program="$1"
 app_id="$2"
+artefacts="$3/wayland"
+mkdir -p "$artefacts"
 source "$(dirname "$0")/script_support.sh"
 source "$(dirname "$0")/window_pixels.sh"
 wayland=$(mktemp -d)
-artefacts=$wayland/artefacts
-mkdir -p "$artefacts" "$wayland/shots"
+mkdir -p "$wayland/shots"
 mkdir -m 700 "$wayland/runtime"
 export XDG_RUNTIME_DIR=$wayland/runtime WAYLAND_DISPLAY=tavoline-test
 unset DISPLAY QT_QPA_PLATFORM
@@ -53,7 +54,6 @@ program_pid=$!
 view_of_program() {
     weston-debug scene-graph 2>/dev/null | grep -A2 "role xdg_toplevel, PID $program_pid, .* top-level window"
 }
-client_area=
 window_placed() {
     local view
     view=$(view_of_program) || return 1
@@ -67,16 +67,26 @@ header=$(head -1 "$wayland/view")
 read -r left top right bottom <<<"$client_area"
 [[ "$((right - left))x$((bottom - top))" == 731x581 ]] || fail "client area $client_area, not 731x581"
 
-# shoot NAME: the compositor's screenshot of its output, cut to the window's client area.
+# shoot NAME: the compositor's screenshot of its output, kept as NAME-screen.png, and cut to the
+# window's client area where the scene graph puts it before and after the shot; a window that
+# moved in between gives no picture.
 shoot() {
     rm -f "$wayland"/shots/*
+    window_placed || fail "the window left the compositor"
+    local before=$client_area
     (cd "$wayland/shots" && weston-screenshooter) || fail "weston-screenshooter took no screenshot"
     local shots=("$wayland"/shots/*.png)
     [[ -f "${shots[0]}" ]] || fail "weston-screenshooter wrote no picture"
-    convert "${shots[0]}" -crop "731x581+$left+$top" +repage "$artefacts/$1.png"
+    window_placed || fail "the window left the compositor"
+    [[ "$client_area" == "$before" ]] || return 1
+    read -r left top right bottom <<<"$client_area"
+    mv "${shots[0]}" "$artefacts/$1-screen.png"
+    convert "$artefacts/$1-screen.png" -crop "731x581+$left+$top" +repage "$artefacts/$1.png"
 }
-poll 20 "the first run's bars" first_run_drawn
-[[ "$(bars window 369)" == 100 ]] || fail "the first run shows $(bars window 369) bars, not 100"
+# Until the window's first frame arrives the screen shows what lies under it: the first run is
+# there once 100 bars stand on the panel's foot with white gaps.
+first_run_filled() { shoot window && [[ "$(bars window 369)" == 100 ]]; }
+poll 20 "the first run's 100 bars" first_run_filled
 (($(colours window "731x10+0+372") == 1)) || fail "the band above the controls is not plain"
 
 kill -TERM "$program_pid"
