@@ -51,15 +51,33 @@ bool waylandReachable()
     return connected;
 }
 
-bool x11Reachable()
-{
-    if (variable("DISPLAY") == nullptr)
-        return false;
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
-}
+// The check's connection stays open until Qt holds its own: an X server that resets when its last
+// client leaves (Xvfb, xvfb-run) would otherwise reset under Qt's connection as it is made, and
+// drop it.
+class DisplayCheck {
+public:
+    DisplayCheck() = default;
+    DisplayCheck(const DisplayCheck &) = delete;
+    DisplayCheck &operator=(const DisplayCheck &) = delete;
+    ~DisplayCheck() { release(); }
+
+    bool x11Reachable()
+    {
+        if (variable("DISPLAY") == nullptr)
+            return false;
+        m_connection = xcb_connect(nullptr, nullptr);
+        return xcb_connection_has_error(m_connection) == 0;
+    }
+    void release()
+    {
+        if (m_connection != nullptr)
+            xcb_disconnect(m_connection);
+        m_connection = nullptr;
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+};
 
 // A platform named as Qt reads it, by `-platform NAME` (or `--platform NAME`) or QT_QPA_PLATFORM.
 bool platformChosen(int argc, char *argv[])
@@ -73,9 +91,9 @@ bool platformChosen(int argc, char *argv[])
 
 // Without a display server Qt aborts with a long plugin report; one line says more. A platform
 // chosen by name is Qt's business.
-bool displayReachable(int argc, char *argv[])
+bool displayReachable(DisplayCheck &check, int argc, char *argv[])
 {
-    return platformChosen(argc, argv) || waylandReachable() || x11Reachable();
+    return platformChosen(argc, argv) || waylandReachable() || check.x11Reachable();
 }
 
 int signalPipe[2] = {-1, -1};
@@ -112,7 +130,11 @@ void quitOnTerminationSignals(QApplication &application)
 namespace {
 
 // Windows and macOS always have their one desktop.
-bool displayReachable(int, char *[])
+struct DisplayCheck {
+    void release() {}
+};
+
+bool displayReachable(DisplayCheck &, int, char *[])
 {
     return true;
 }
@@ -124,7 +146,8 @@ void quitOnTerminationSignals(QApplication &) {}
 
 int main(int argc, char *argv[])
 {
-    if (!displayReachable(argc, argv)) {
+    DisplayCheck displayCheck;
+    if (!displayReachable(displayCheck, argc, argv)) {
         std::fputs("tavoline: no display found (no X11 or Wayland display server is reachable); "
                    "start it from a desktop session, or headless with: xvfb-run -a tavoline\n",
                    stderr);
@@ -136,6 +159,7 @@ int main(int argc, char *argv[])
     // ones by the application name in WM_CLASS, which the entry names as StartupWMClass.
     QApplication::setDesktopFileName(QStringLiteral(TAVOLINE_APP_ID));
     QApplication application(argc, argv);
+    displayCheck.release();
     quitOnTerminationSignals(application);
     installQtGermanTranslation(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavoline.png")));

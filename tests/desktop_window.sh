@@ -10,11 +10,10 @@ desktop="$2"
 source "$(dirname "$0")/xvfb_session.sh"
 in_xvfb
 
-entry() { sed -n "s/^$1=//p" "$desktop"; }
 start_program "$program"
 
 wm_class=$(xprop -id "$window" WM_CLASS) || fail "xprop could not read WM_CLASS"
-expected="WM_CLASS(STRING) = \"$(entry Exec)\", \"$(entry StartupWMClass)\""
+expected="WM_CLASS(STRING) = \"$(entry "$desktop" Exec)\", \"$(entry "$desktop" StartupWMClass)\""
 [[ "$wm_class" == "$expected" ]] || fail "$wm_class, expected $expected"
 
 # The whole dump is read before its first line is taken: a reader that stops early would kill

@@ -14,7 +14,7 @@ version="$4"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/script_support.sh"
 
 case "$mode" in
 install)
@@ -96,12 +96,11 @@ if command -v man >/dev/null; then
     [[ -z "$complaints" ]] || fail "the manual page has faults: $complaints"
 fi
 
-entry() { sed -n "s/^$1=//p" "$desktop"; }
-program="$root/usr/bin/$(entry Exec)"
-[[ -x "$program" ]] || fail "the entry's Exec=$(entry Exec) is not an installed program"
+program="$root/usr/bin/$(entry "$desktop" Exec)"
+[[ -x "$program" ]] || fail "the entry's Exec=$(entry "$desktop" Exec) is not an installed program"
 
-icons=$(find "$share/icons/hicolor" -path "*/apps/$(entry Icon).png" | sort -V)
-[[ -n "$icons" ]] || fail "no themed icon named $(entry Icon)"
+icons=$(find "$share/icons/hicolor" -path "*/apps/$(entry "$desktop" Icon).png" | sort -V)
+[[ -n "$icons" ]] || fail "no themed icon named $(entry "$desktop" Icon)"
 while read -r icon; do
     folder=$(basename "$(dirname "$(dirname "$icon")")")
     [[ "$(identify -format %wx%h "$icon")" == "$folder" ]] || fail "$icon is not $folder"
@@ -109,11 +108,11 @@ done <<<"$icons"
 [[ "$icons" == */16x16/* && "$icons" == */256x256/* ]] || fail "the theme lacks the 16x16 or 256x256 icon"
 # The scalable icon draws what the pictures show: rendered at 64 x 64 it differs from that one only
 # by the smoothing of edges.
-scalable="$share/icons/hicolor/scalable/apps/$(entry Icon).svg"
-[[ -f "$scalable" ]] || fail "no scalable themed icon $(entry Icon).svg"
+scalable="$share/icons/hicolor/scalable/apps/$(entry "$desktop" Icon).svg"
+[[ -f "$scalable" ]] || fail "no scalable themed icon $(entry "$desktop" Icon).svg"
 if command -v rsvg-convert >/dev/null; then
     rsvg-convert -w 64 -h 64 "$scalable" -o "$root/scalable.png" || fail "the scalable icon does not render"
-    difference=$(compare -metric RMSE "$root/scalable.png" "$share/icons/hicolor/64x64/apps/$(entry Icon).png" \
+    difference=$(compare -metric RMSE "$root/scalable.png" "$share/icons/hicolor/64x64/apps/$(entry "$desktop" Icon).png" \
         null: 2>&1 || true)
     awk -v d="$difference" 'BEGIN { if (d !~ /\([0-9.e+-]+\)$/) exit 1; sub(/.*\(/, "", d); exit !(d + 0 < 0.02) }' \
         || fail "the scalable icon at 64 x 64 is not the 64 x 64 picture (RMSE $difference)"

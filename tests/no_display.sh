@@ -10,9 +10,9 @@ source "$(dirname "$0")/sigterm_end.sh"
 check() {
     local output status=0
     output=$("$@" 2>&1) || status=$?
-    [[ $status -eq 1 ]] || { echo "FAIL ($*): exit status $status, expected 1: $output"; exit 1; }
+    [[ $status -eq 1 ]] || fail "$*: exit status $status, expected 1: $output"
     [[ $(wc -l <<<"$output") -eq 1 && "$output" == *"no display found"*"xvfb-run -a tavoline" ]] \
-        || { echo "FAIL ($*): unexpected output: $output"; exit 1; }
+        || fail "$*: unexpected output: $output"
 }
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 check "${no_display[@]}" "$program"

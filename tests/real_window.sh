@@ -29,7 +29,6 @@ single_step=(290 449)
 combo=(100 404)
 size_box=(430 497)
 size_field=(550 500)
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # The first run starts 100 ms after the window: 100 black bars standing on the panel's foot at
 # window x = 10 + 7 i, white between.

@@ -26,9 +26,7 @@ ends_with_zero() {
 }
 # ask_to_close: one close message, as one press of the close button; it must be obeyed.
 ask_to_close() { "$close_window" "$window" || fail "$way: the close message was not sent"; }
-first_run_drawn() { shoot window && [[ "$(pixel window 17 369)" == "000000" ]]; }
 moving() { shoot now && [[ "$(row now 369 10 720)" != "$(row window 369 10 720)" ]]; }
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 for way in close-while-stepping close-during-fill SIGTERM SIGINT; do
     start_program "$program"

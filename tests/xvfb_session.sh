@@ -1,46 +1,89 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-# Sourced by the scripts that run the real program in an X server of their own: starting Xvfb, the
-# program and its window, waiting by polling, and reading screenshots. Every failure says why.
+# Sourced by the scripts that run the real program in X servers of their own: starting Xvfb, the
+# program and its window, driving it and taking screenshots. Every failure says why, and what each
+# server is doing at that moment.
+source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_pixels.sh"
 
-# A failure also shows what the session's X server said, if it has started one.
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s "${session:-}/xvfb.log" ]]; then
-        echo "Xvfb on ${DISPLAY:-?} (pid ${xvfb_pid:-?}, $(kill -0 "${xvfb_pid:-0}" 2>/dev/null && echo running || echo ended)) said:" >&2
-        cat "$session/xvfb.log" >&2
-        xdpyinfo >/dev/null 2>&1 && echo "(the display answers now)" >&2
-    fi
-    exit 1
-}
+# The options of every server started next. Without -noreset a server resets when its last client
+# leaves: it drops a client it has just accepted and wipes the root window's properties, so that one
+# short client of a test (xdotool, xprop, the accessibility bus launcher) could break the next.
+xvfb_options=(-noreset)
+session=
+xvfb_pids=()
+xvfb_displays=()
+xvfb_display=
 
-# Starts an X server of its own with a 24-bit screen and points DISPLAY and XAUTHORITY at it.
-# The server picks a free display itself (-displayfd): picking one by its lock file first, as
-# `xvfb-run -a` does, races with every other server starting at the same time, and xvfb-run gives up
-# after ten lost races and runs its command on a display that is not its own.
-in_xvfb() {
-    session=$(mktemp -d)
-    local cookie
+# start_xvfb: starts one more X server with a 24-bit screen and sets $xvfb_display to its display;
+# $session/auth holds the cookies of all of them. The server picks a free display itself
+# (-displayfd): picking one by its lock file first, as `xvfb-run -a` does, races with every other
+# server starting at the same time, and xvfb-run gives up after ten lost races and runs its command
+# on a display that is not its own.
+start_xvfb() {
+    [[ -n "$session" ]] || session=$(mktemp -d)
+    local n=${#xvfb_pids[@]} cookie
+    local auth="$session/xvfb$n.auth" number="$session/xvfb$n.display"
     cookie=$(mcookie)
     # The server takes every cookie of its file whatever display the entry names; clients look
     # theirs up by the display, which is known only once the server has chosen it.
-    touch "$session/auth"
-    xauth -q -f "$session/auth" add :0 . "$cookie"
-    : >"$session/display"
-    Xvfb -displayfd 3 -auth "$session/auth" -nolisten tcp -screen 0 1280x1024x24 \
-        3>"$session/display" >"$session/xvfb.log" 2>&1 &
-    xvfb_pid=$!
+    touch "$auth" "$session/auth"
+    xauth -q -f "$auth" add :0 . "$cookie"
+    : >"$number"
+    Xvfb -displayfd 3 -auth "$auth" -nolisten tcp -screen 0 1280x1024x24 "${xvfb_options[@]}" \
+        3>"$number" >"$session/xvfb$n.log" 2>&1 &
+    xvfb_pids+=($!)
+    xvfb_displays+=("")
+    watch_process "$!" "Xvfb (pid $!)"
     # The number comes, with a newline, once the server accepts connections.
-    local deadline=$((SECONDS + 60))
-    until [[ $(wc -l <"$session/display") -eq 1 ]]; do
-        ((SECONDS < deadline)) || fail "Xvfb chose no display within 60 s: $(cat "$session/xvfb.log")"
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$session/xvfb.log")"
-        sleep 0.05
+    poll 60 "Xvfb choosing a display" line_in "$number"
+    xvfb_display=:$(tr -d '\n' <"$number")
+    xvfb_displays[n]=$xvfb_display
+    watched[${#watched[@]} - 1]="${xvfb_pids[n]}:Xvfb on $xvfb_display (pid ${xvfb_pids[n]})"
+    xauth -q -f "$session/auth" add "$xvfb_display" . "$cookie"
+}
+line_in() { [[ $(wc -l <"$1") -eq 1 ]]; }
+
+# What every server of the session is doing: running or ended, answering or not, and its log.
+xvfb_report() {
+    local n state answer
+    for n in "${!xvfb_pids[@]}"; do
+        kill -0 "${xvfb_pids[n]}" 2>/dev/null && state=running || state=ended
+        answer="does not answer now"
+        [[ -n "${xvfb_displays[n]}" ]] \
+            && XAUTHORITY="$session/auth" timeout 10 xdpyinfo -display "${xvfb_displays[n]}" >/dev/null 2>&1 \
+            && answer="answers now"
+        echo "Xvfb on ${xvfb_displays[n]:-no display yet} (pid ${xvfb_pids[n]}): $state, $answer;" \
+            "$([[ -s "$session/xvfb$n.log" ]] && echo "it said:" || echo "its log is empty")"
+        cat "$session/xvfb$n.log" 2>/dev/null
     done
-    DISPLAY=:$(tr -d '\n' <"$session/display")
+}
+on_failure xvfb_report
+
+# connections LOG PID: the connections of process PID in the order its server logged them with
+# -audit 4, as "connected N" and "disconnected N". An end names only the client's number, which
+# the server gives again once it is free: it belongs to whoever connected last under that number.
+connections() {
+    awk -v pid="$2" 'match($0, /: client [0-9]+ /) {
+        client = substr($0, RSTART + 9, RLENGTH - 10)
+        if ($0 ~ / connected from /) {
+            ours[client] = $0 ~ ("pid=" pid " [)]")
+            if (ours[client]) print "connected " client
+        } else if ($0 ~ / disconnected$/) {
+            if (ours[client]) print "disconnected " client
+            ours[client] = 0
+        } else {
+            ours[client] = 0
+        }
+    }' "$1"
+}
+
+# Starts an X server of its own and points DISPLAY and XAUTHORITY at it. Arguments are ignored.
+in_xvfb() {
+    start_xvfb
+    DISPLAY=$xvfb_display
     XAUTHORITY=$session/auth
     export DISPLAY XAUTHORITY
-    xauth -q add "$DISPLAY" . "$cookie"
     # A bare X server has no session around it; Qt wants a private runtime directory all the same.
     if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
         XDG_RUNTIME_DIR=$session/runtime
@@ -49,79 +92,36 @@ in_xvfb() {
     fi
 }
 
-program_pid=
-xvfb_pid=
-# Ends the program, if it still runs, and what in_xvfb started and made for it.
+# Ends the program, if it still runs, and what start_xvfb started and made for it.
 end_session() {
     local pid
-    for pid in "$program_pid" "$xvfb_pid"; do
+    for pid in "$program_pid" "${xvfb_pids[@]}"; do
         if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
         fi
     done
-    [[ -n "${session:-}" ]] && rm -rf "$session"
+    [[ -n "$session" ]] && rm -rf "$session"
     return 0
 }
 trap end_session EXIT
 
-# Starts PROGRAM in the background and sets $window to the id of its main window, found by its
-# exact title.
-start_program() {
-    "$1" &
-    program_pid=$!
+# find_window: sets $window to the id of the program's main window, found by its exact title.
+find_window() {
     local windows
     # All of the output is read: `| head -1` could kill xdotool with SIGPIPE under pipefail.
     windows=$(timeout 20 xdotool search --sync --name '^Tavoline visualisiert im Vergleich $') \
         || fail "no window with the exact title within 20 s"
     window=${windows%%$'\n'*}
 }
-
-# watch_process PID WHAT: from now on every poll fails at once, naming WHAT, when PID has ended.
-watched=()
-watch_process() { watched+=("$1:$2"); }
-
-# poll SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS, or
-# as soon as the program, once started, or a watched process has ended.
-poll() {
-    local seconds="$1" what="$2"
-    shift 2
-    local deadline=$((SECONDS + seconds)) entry
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what: not seen within $seconds s"
-        [[ -z "$program_pid" ]] || kill -0 "$program_pid" 2>/dev/null || fail "$what: the program ended"
-        for entry in "${watched[@]}"; do
-            kill -0 "${entry%%:*}" 2>/dev/null || fail "$what: ${entry#*:} ended"
-        done
-        sleep 0.05
-    done
+# Starts PROGRAM in the background and finds its window.
+start_program() {
+    "$1" &
+    program_pid=$!
+    find_window
 }
 
+# click_at X Y: a click of the left button at X, Y of the window.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # shoot NAME: a screenshot of the window, kept as $artefacts/NAME.png.
 shoot() { import -window "$window" "$artefacts/$1.png" || fail "no screenshot of the window"; }
-# colours NAME WIDTHxHEIGHT+X+Y: the number of colours in a rectangle of a screenshot.
-colours() { convert "$artefacts/$1.png" -crop "$2" +repage -format %k info:; }
-# pixel NAME X Y: the colour of one pixel of a screenshot as rrggbb.
-pixel() {
-    local hex
-    hex=$(convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info:) || fail "cannot read pixel $2,$3 of $1"
-    hex=${hex,,}
-    echo "${hex:0:6}"
-}
-# row NAME Y X0 X1: the colours of pixels X0..X1 of row Y, one rrggbb per line.
-row() {
-    convert "$artefacts/$1.png" -crop "$(($4 - $3 + 1))x1+$3+$2" +repage -depth 8 txt:- \
-        | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
-}
-# bars NAME Y: how many bars stand on row Y of the panel that starts at window x = 10, that is
-# black columns centred at x = 10 + 7 i with white or coloured gaps.
-bars() {
-    local -a pixels
-    mapfile -t pixels < <(row "$1" "$2" 10 720)
-    local count=0 i
-    for ((i = 1; i <= 100; i++)); do
-        [[ "${pixels[7 * i]}" != "ffffff" && "${pixels[7 * i + 3]}" == "ffffff" ]] || break
-        count=$i
-    done
-    echo "$count"
-}

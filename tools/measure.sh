@@ -14,11 +14,7 @@
 #   date here. Defaults: 10 rounds of 10 s.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$root/tests/xvfb_session.sh"
 
 rounds=10
 seconds=10
@@ -38,27 +34,10 @@ variants=(baseline test)
 modes=("Vergleich: Minsort und Bubblesort" "Minsort")
 
 work=$(mktemp -d)
-started=()
-end_measuring() {
-    local pid
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap end_measuring EXIT
+trap 'end_session; rm -rf "$work"' EXIT
 # A bare X server has no session around it; Qt wants a private runtime directory all the same.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# poll_until SECONDS WHAT COMMAND...: runs COMMAND every 20 ms until it succeeds.
-poll_until() {
-    local deadline=$((SECONDS + $1)) what=$2
-    shift 2
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what: not seen within $1 s"
-        sleep 0.02
-    done
-}
 
 declare -A probe commit display
 for variant in "${variants[@]}"; do
@@ -75,12 +54,10 @@ for variant in "${variants[@]}"; do
     fi
     probe[$variant]=$work/probe-$variant/tavoline_probe
 
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/$variant.display" \
-        2>"$work/$variant-xvfb.log" &
-    started+=($!)
-    poll_until 20 "an X server for $variant" test -s "$work/$variant.display"
-    display[$variant]=:$(tr -d '\n' <"$work/$variant.display")
+    start_xvfb
+    display[$variant]=$xvfb_display
 done
+export XAUTHORITY=$session/auth
 
 # measure ROUND ORDER KIND ARGS...: runs the probe of every variant at once, in ORDER, and appends
 # what each printed to $work/figures as "VARIANT KIND ROUND KEY VALUE".
@@ -129,9 +106,9 @@ spread() {
         END { if (NR == 0) print "-"; else print f(v[1]) "-" f(v[NR]) " (" f(v[int((NR + 1) / 2)]) ")" }'
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR == 0 ? "nan" : v[int((NR + 1) / 2)]) }'; }
-# row LABEL KIND KEY [PER_KIND PER_KEY]: one line of the table, each build's figure and, per round,
+# table_row LABEL KIND KEY [PER_KIND PER_KEY]: one line of the table, each build's figure and, per round,
 # test / baseline; sets $ratio and $tested to the medians of that ratio and of the test's figure.
-row() {
+table_row() {
     local label=$1
     shift
     series baseline "$@" >"$work/baseline.series"
@@ -154,15 +131,15 @@ echo "| --- | --- | --- | --- |"
 verdicts=()
 for mode in "${modes[@]}"; do
     kind=${mode// /_}
-    row "CPU, % of one core, \"$mode\"" "$kind" cpu_percent
+    table_row "CPU, % of one core, \"$mode\"" "$kind" cpu_percent
     verdicts+=("$(verdict "CPU, test / baseline, \"$mode\" (at most 1.10)" "$ratio" "v <= 1.10")")
-    row "ticks on time (ticks / due), \"$mode\"" "$kind" ticks "$kind" due
+    table_row "ticks on time (ticks / due), \"$mode\"" "$kind" ticks "$kind" due
     verdicts+=("$(verdict "ticks, test / baseline, \"$mode\" (at least 0.995)" "$ratio" "v >= 0.995")")
-    row "peak memory / never drawn, \"$mode\"" "$kind" peak_kib never-drawn peak_kib
+    table_row "peak memory / never drawn, \"$mode\"" "$kind" peak_kib never-drawn peak_kib
     verdicts+=("$(verdict "peak memory / never drawn, test, \"$mode\" (at most 1.05)" "$tested" "v <= 1.05")")
 done
-row "peak memory never drawn, KiB" never-drawn peak_kib
-row "start-up to the filled panel shown, ms" "${modes[0]// /_}" startup_ms
-row "start-up never drawn, first paint, ms" never-drawn first_paint_ms
+table_row "peak memory never drawn, KiB" never-drawn peak_kib
+table_row "start-up to the filled panel shown, ms" "${modes[0]// /_}" startup_ms
+table_row "start-up never drawn, first paint, ms" never-drawn first_paint_ms
 echo
 printf '%s\n' "${verdicts[@]}"

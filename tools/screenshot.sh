@@ -14,7 +14,6 @@ in_xvfb
 
 artefacts=$(mktemp -d)
 start_program "$program"
-first_run_drawn() { shoot window && [[ "$(pixel window 17 369)" == "000000" ]]; }
 poll 10 "the first run's bars" first_run_drawn
 mkdir -p "$(dirname "$output")"
 # Without dates in the file, a picture that has not changed gives the same bytes again.

@@ -1,0 +1,44 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
+# Sourced by the test scripts and tools: failing with everything known at that moment, waiting by
+# polling, and reading desktop entries.
+[[ -z "${script_support_sourced:-}" ]] || return 0
+script_support_sourced=1
+
+# on_failure FUNCTION: fail runs FUNCTION too, so that a session can say what state it is in.
+failure_reports=()
+on_failure() { failure_reports+=("$1"); }
+
+# fail MESSAGE: says MESSAGE and what every registered report knows, then ends the script.
+fail() {
+    echo "FAIL: $*" >&2
+    local report
+    for report in "${failure_reports[@]}"; do
+        "$report" >&2 || true
+    done
+    exit 1
+}
+
+# watch_process PID WHAT: from now on every poll fails at once, naming WHAT, when PID has ended.
+watched=()
+watch_process() { watched+=("$1:$2"); }
+
+program_pid=
+# poll SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS, or
+# as soon as the program, once started, or a watched process has ended.
+poll() {
+    local seconds="$1" what="$2"
+    shift 2
+    local deadline=$((SECONDS + seconds)) watch
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not seen within $seconds s"
+        [[ -z "$program_pid" ]] || kill -0 "$program_pid" 2>/dev/null || fail "$what: the program ended"
+        for watch in "${watched[@]}"; do
+            kill -0 "${watch%%:*}" 2>/dev/null || fail "$what: ${watch#*:} ended"
+        done
+        sleep 0.05
+    done
+}
+
+# entry FILE KEY: the value of KEY in the desktop entry FILE.
+entry() { sed -n "s/^$2=//p" "$1"; }
