@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
+#include "app/narration.h"
+#include "test_support.h"
+
+#include <QTest>
+
+using namespace test;
+
+namespace {
+
+// The start values of the three worked traces.
+const QVector<int> MinsortTrace{30, 10, 20, 10, 40};
+const QVector<int> BubblesortTrace{30, 10, 40, 20};
+const QVector<int> QuicksortTrace{50, 10, 40, 20, 30};
+
+// The visualiser after `steps` steps of its trace (none at all, not even Init, for -1), handed to
+// `ask` while its window is still there.
+template <typename Sorter, typename Ask>
+auto afterTraceSteps(const QVector<int> &values, int steps, Ask &&ask)
+{
+    Fixture<Sorter> fixture(7u);
+    if (steps >= 0) {
+        initWith(*fixture.sorter, values);
+        for (int i = 0; i < steps; ++i)
+            fixture.sorter->Step();
+    }
+    return ask(*fixture.sorter);
+}
+
+template <typename Ask> auto afterSteps(const QString &algorithm, int steps, Ask &&ask)
+{
+    if (algorithm == QLatin1String("Bubblesort"))
+        return afterTraceSteps<TBubblesort>(BubblesortTrace, steps, ask);
+    if (algorithm == QLatin1String("Quicksort"))
+        return afterTraceSteps<TQuicksort>(QuicksortTrace, steps, ask);
+    return afterTraceSteps<TMinsort>(MinsortTrace, steps, ask);
+}
+
+// Step `step` of the trace (step 0: one before the first Init), as the screen-reader code tells it.
+StepStory storyOfStep(const QString &algorithm, int step)
+{
+    return afterSteps(algorithm, step - 1, [](auto &sorter) {
+        const auto was = before(sorter);
+        sorter.Step();
+        return narrateStep(was, sorter);
+    });
+}
+
+void verifyNames(const QString &text, const QStringList &words)
+{
+    for (const QString &word : words)
+        QVERIFY2(text.contains(word),
+                 qPrintable(QStringLiteral("\"%1\" does not name \"%2\"").arg(text, word)));
+}
+
+} // namespace
+
+class TestNarration : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachTraceStepIsToldTruly_data();
+    void eachTraceStepIsToldTruly();
+    void startSaysModeAndCount_data();
+    void startSaysModeAndCount();
+};
+
+void TestNarration::eachTraceStepIsToldTruly_data()
+{
+    QTest::addColumn<QString>("algorithm");
+    QTest::addColumn<int>("step");
+    // What the sentence must name: positions, values and the decision.
+    QTest::addColumn<QStringList>("words");
+    // What the milestone must name; none where the step has no milestone.
+    QTest::addColumn<QStringList>("milestone");
+    QTest::addColumn<bool>("finished");
+
+    const QString minsort = QStringLiteral("Minsort");
+    const QString bubblesort = QStringLiteral("Bubblesort");
+    const QString quicksort = QStringLiteral("Quicksort");
+    const QStringList none{};
+
+    QTest::newRow("Minsort before Init") << minsort << 0 << QStringList{"nicht gestartet"} << none << false;
+    QTest::newRow("Minsort 1 compare 10 < 30")
+        << minsort << 1 << QStringList{"Stelle 2", "10", "ist kleiner", "30", "neues Minimum"} << none
+        << false;
+    QTest::newRow("Minsort 2 compare 20 < 10 no")
+        << minsort << 2 << QStringList{"Stelle 3", "20", "nicht kleiner", "10"} << none << false;
+    QTest::newRow("Minsort 3 compare 10 < 10 no")
+        << minsort << 3 << QStringList{"Stelle 4", "10", "nicht kleiner"} << none << false;
+    QTest::newRow("Minsort 4 compare 40 < 10 no")
+        << minsort << 4 << QStringList{"Stelle 5", "40", "nicht kleiner", "10"} << none << false;
+    QTest::newRow("Minsort 5 pass end, exchange 1 and 2")
+        << minsort << 5
+        << QStringList{"Tausch", "10 von Stelle 2", "an Stelle 1", "30", "Stelle 1 ist fertig"}
+        << QStringList{"Stelle 1 fertig"} << false;
+    QTest::newRow("Minsort 6 compare 20 < 30")
+        << minsort << 6 << QStringList{"Stelle 3", "20", "ist kleiner", "30", "neues Minimum"} << none
+        << false;
+    QTest::newRow("Minsort 7 compare 10 < 20")
+        << minsort << 7 << QStringList{"Stelle 4", "10", "ist kleiner", "20", "neues Minimum"} << none
+        << false;
+    QTest::newRow("Minsort 8 compare 40 < 10 no")
+        << minsort << 8 << QStringList{"Stelle 5", "40", "nicht kleiner", "10"} << none << false;
+    QTest::newRow("Minsort 9 pass end, exchange 2 and 4")
+        << minsort << 9
+        << QStringList{"Tausch", "10 von Stelle 4", "an Stelle 2", "30 an Stelle 4", "Stelle 2 ist fertig"}
+        << QStringList{"Stelle 2 fertig"} << false;
+    QTest::newRow("Minsort 10 compare 30 < 20 no")
+        << minsort << 10 << QStringList{"Stelle 4", "30", "nicht kleiner", "20"} << none << false;
+    QTest::newRow("Minsort 11 compare 40 < 20 no")
+        << minsort << 11 << QStringList{"Stelle 5", "40", "nicht kleiner", "20"} << none << false;
+    QTest::newRow("Minsort 12 pass end, no exchange")
+        << minsort << 12 << QStringList{"Kein Tausch", "20", "Stelle 3 ist fertig"}
+        << QStringList{"Stelle 3 fertig"} << false;
+    QTest::newRow("Minsort 13 compare 40 < 30 no")
+        << minsort << 13 << QStringList{"Stelle 5", "40", "nicht kleiner", "30"} << none << false;
+    QTest::newRow("Minsort 14 pass end, no exchange, the last")
+        << minsort << 14
+        << QStringList{"Kein Tausch", "30", "Stelle 4 ist fertig", "Minsort fertig: 10 Vergleiche"}
+        << QStringList{"Minsort fertig: 10 Vergleiche"} << true;
+    QTest::newRow("Minsort 15 finished")
+        << minsort << 15 << QStringList{"Minsort ist fertig: 10 Vergleiche"} << none << false;
+
+    QTest::newRow("Bubblesort before Init")
+        << bubblesort << 0 << QStringList{"nicht gestartet"} << none << false;
+    QTest::newRow("Bubblesort 1 compare 10 < 30, exchange 1 and 2")
+        << bubblesort << 1 << QStringList{"Stelle 1 und 2", "30", "ist größer", "10", "getauscht"} << none
+        << false;
+    QTest::newRow("Bubblesort 2 compare 40 < 30 no")
+        << bubblesort << 2 << QStringList{"Stelle 2 und 3", "30", "nicht größer", "40", "kein Tausch"} << none
+        << false;
+    QTest::newRow("Bubblesort 3 compare 20 < 40, exchange 3 and 4")
+        << bubblesort << 3 << QStringList{"Stelle 3 und 4", "40", "ist größer", "20", "getauscht"} << none
+        << false;
+    QTest::newRow("Bubblesort 4 pass end")
+        << bubblesort << 4 << QStringList{"Durchgang fertig", "40", "Stelle 4"}
+        << QStringList{"40 steht an Stelle 4"} << false;
+    QTest::newRow("Bubblesort 5 compare 30 < 10 no")
+        << bubblesort << 5 << QStringList{"Stelle 1 und 2", "10", "nicht größer", "30", "kein Tausch"} << none
+        << false;
+    QTest::newRow("Bubblesort 6 compare 20 < 30, exchange 2 and 3")
+        << bubblesort << 6 << QStringList{"Stelle 2 und 3", "30", "ist größer", "20", "getauscht"} << none
+        << false;
+    QTest::newRow("Bubblesort 7 pass end")
+        << bubblesort << 7 << QStringList{"Durchgang fertig", "30", "Stelle 3"}
+        << QStringList{"30 steht an Stelle 3"} << false;
+    QTest::newRow("Bubblesort 8 compare 20 < 10 no")
+        << bubblesort << 8 << QStringList{"Stelle 1 und 2", "10", "nicht größer", "20", "kein Tausch"} << none
+        << false;
+    QTest::newRow("Bubblesort 9 pass end, the last")
+        << bubblesort << 9
+        << QStringList{"Durchgang fertig", "20", "Stelle 2", "Bubblesort fertig: 9 Vergleiche"}
+        << QStringList{"Bubblesort fertig: 9 Vergleiche"} << true;
+    QTest::newRow("Bubblesort 10 finished")
+        << bubblesort << 10 << QStringList{"Bubblesort ist fertig: 9 Vergleiche"} << none << false;
+    QTest::newRow("Bubblesort 11 finished")
+        << bubblesort << 11 << QStringList{"Bubblesort ist fertig: 9 Vergleiche"} << none << false;
+
+    QTest::newRow("Quicksort before Init")
+        << quicksort << 0 << QStringList{"nicht gestartet"} << none << false;
+    QTest::newRow("Quicksort 1 takes 1..5, exchange 1 and 5")
+        << quicksort << 1
+        << QStringList{"Bereich 1 bis 5", "Pivot 40 von Stelle 3", "Tausch", "50 von Stelle 1",
+                       "30 von Stelle 5"}
+        << none << false;
+    QTest::newRow("Quicksort 2 10 < 40, left index moves")
+        << quicksort << 2 << QStringList{"Links Stelle 2", "10", "ist kleiner", "40"} << none << false;
+    QTest::newRow("Quicksort 3 exchange 3 and 4, push 4..5 and 1..3")
+        << quicksort << 3
+        << QStringList{"Tausch", "40 von Stelle 3", "20 von Stelle 4", "Geteilt", "4 bis 5 und 1 bis 3"}
+        << QStringList{"geteilt", "2 Bereiche warten"} << false;
+    QTest::newRow("Quicksort 4 takes 4..5, 50 > 40, right index moves")
+        << quicksort << 4
+        << QStringList{"Bereich 4 bis 5", "Pivot 40 von Stelle 4", "Rechts Stelle 5", "50", "ist größer"}
+        << none << false;
+    QTest::newRow("Quicksort 5 position 4 exchanged with itself, nothing pushed")
+        << quicksort << 5 << QStringList{"Stelle 4", "40", "sich selbst", "Geteilt", "Bereich 1 bis 3 wartet"}
+        << QStringList{"geteilt", "1 Bereich wartet"} << false;
+    QTest::newRow("Quicksort 6 takes 1..3, 20 > 10, right index moves")
+        << quicksort << 6
+        << QStringList{"Bereich 1 bis 3", "Pivot 10 von Stelle 2", "Rechts Stelle 3", "20", "ist größer"}
+        << none << false;
+    QTest::newRow("Quicksort 7 exchange 1 and 2, push 2..3")
+        << quicksort << 7
+        << QStringList{"Tausch", "30 von Stelle 1", "10 von Stelle 2", "Geteilt", "Bereich 2 bis 3 wartet"}
+        << QStringList{"geteilt", "1 Bereich wartet"} << false;
+    QTest::newRow("Quicksort 8 takes 2..3, exchange 2 and 3, nothing pushed")
+        << quicksort << 8 << QStringList{"Bereich 2 bis 3",
+                                         "Pivot 30 von Stelle 2",
+                                         "Tausch",
+                                         "30 von Stelle 2",
+                                         "20 von Stelle 3",
+                                         "kein Bereich wartet",
+                                         "Quicksort fertig: 8 Vergleiche"}
+        << QStringList{"Quicksort fertig: 8 Vergleiche"} << true;
+    QTest::newRow("Quicksort 9 queue empty")
+        << quicksort << 9 << QStringList{"Quicksort ist fertig: 9 Vergleiche"} << none << false;
+}
+
+void TestNarration::eachTraceStepIsToldTruly()
+{
+    QFETCH(QString, algorithm);
+    QFETCH(int, step);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, milestone);
+    QFETCH(bool, finished);
+
+    const StepStory story = storyOfStep(algorithm, step);
+
+    verifyNames(story.sentence, words);
+    QCOMPARE(story.milestone.isEmpty(), milestone.isEmpty());
+    verifyNames(story.milestone, milestone);
+    QCOMPARE(story.finished, finished);
+}
+
+void TestNarration::startSaysModeAndCount_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("itemCount");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1 Minsort") << 1 << 100 << "Minsort: 100 neue Werte.";
+    QTest::newRow("3 Quicksort") << 3 << 10 << "Quicksort: 10 neue Werte.";
+    QTest::newRow("5 Minsort and Bubblesort")
+        << 5 << 100 << "Vergleich: Minsort und Bubblesort, je 100 neue Werte.";
+    QTest::newRow("7 Bubblesort and Quicksort")
+        << 7 << 40 << "Vergleich: Bubblesort und Quicksort, je 40 neue Werte.";
+    QTest::newRow("4 separator line") << 4 << 100 << "Kein Sortierverfahren gewählt.";
+    QTest::newRow("0 no item selected") << 0 << 100 << "Kein Sortierverfahren gewählt.";
+}
+
+void TestNarration::startSaysModeAndCount()
+{
+    QFETCH(int, mode);
+    QFETCH(int, itemCount);
+    QFETCH(QString, text);
+
+    QCOMPARE(narrateStart(mode, itemCount), text);
+}
+
+QTEST_MAIN(TestNarration)
+#include "tst_narration.moc"
