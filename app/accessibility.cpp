@@ -64,12 +64,13 @@ int barCount(const QWidget *panel)
     return withVisualiser(*which, [](const auto &sorter) { return started(sorter) ? int(ItemCount) : 0; });
 }
 
-// Bar `position` of a panel, where it stands on the screen.
+// Bar `position` of a panel on the screen: its whole column above the baseline. Orca's flat review
+// takes zones for one line only where their middles lie within 5 pixels, so the bars' own heights
+// would scatter them over lines ordered by length; whole columns make one line, left to right.
 QRect barOnScreen(const QWidget *panel, const TSortieralgorithmus &sorter, int position)
 {
-    const int height = sorter.Values[position];
-    const QPoint top(BarPitch * position - BarWidth / 2, sorter.Baseline - height);
-    return {panel->mapToGlobal(top), QSize(BarWidth, height)};
+    const QPoint top(BarPitch * position - BarWidth / 2, 0);
+    return {panel->mapToGlobal(top), QSize(BarWidth, sorter.Baseline)};
 }
 
 // The colour the bar is shown in, read half way up its centre column of the panel's picture.
@@ -556,7 +557,7 @@ void announceSteps(StepCause cause)
         if (story.finished && !finishedBefore)
             finishes << story.milestone;
         else if (!story.milestone.isEmpty() && !story.finished)
-            milestones << clause + story.milestone;
+            milestones << story.milestone;
         finishedBefore = finishedBefore || story.finished;
     }
     noted.clear();
