@@ -449,8 +449,6 @@ void steppingChanged()
     QAccessibleStateChangeEvent event(watched.automatic, checked);
     QAccessible::updateAccessibility(&event);
     steppingChangeUnspoken = true;
-    // A handler that goes on to speak says it first; "automatisch" itself speaks nothing else.
-    QTimer::singleShot(0, watched.stepping, [] { speak(steppingNote()); });
 }
 
 using Noted = std::variant<Before<TMinsort>, Before<TBubblesort>, Before<TQuicksort>>;
@@ -505,6 +503,12 @@ void watchControls(QTimer *stepping, QAbstractButton *automatic, BoundedSpinBox 
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(automatic);
     if (made && !dynamic_cast<AutomaticButtonAccessible *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void announceAutomaticStepping()
+{
+    if (QAccessible::isActive())
+        speak(steppingNote());
 }
 
 void announcePanelsPlaced(bool spoken)

@@ -21,9 +21,12 @@ class QTimer;
 void installSortingPanelAccessibility();
 
 // The controls whose changes are spoken: the timer of automatic stepping and its button, which
-// reports the timer's state as pressed or not, and the size field, whose corrected typing is
-// spoken with the next start.
+// reports the timer's state as checked or not, and the size field, whose corrected typing is
+// spoken with the next start. A start or stop is spoken with what the handler speaks next.
 void watchControls(QTimer *stepping, QAbstractButton *automatic, BoundedSpinBox *size);
+
+// After "automatisch" has started or stopped the timer.
+void announceAutomaticStepping();
 
 // What makes a step worth speaking.
 enum class StepCause {

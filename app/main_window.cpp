@@ -182,6 +182,7 @@ void TForm1::Button3Click()
         Timer1->stop();
     else
         Timer1->start();
+    announceAutomaticStepping();
 }
 
 void TForm1::CheckBox1Change()
