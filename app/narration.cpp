@@ -191,23 +191,17 @@ StepStory narrateStep(const Before<TMinsort> &was, const TMinsort &after)
     // Also a finished run of more values than the one being started, in a step inside its Init.
     if (old.Place >= was.itemCount)
         return finishedBefore(Visualiser::Minsort, after.Comparisons);
-    if (!holdsValue(old.MinIndex) || !holdsValue(old.Scan))
+    if (!holdsValue(old.MinIndex))
         return {};
     const std::int32_t minimum = old.Values[old.MinIndex];
     if (after.Place == old.Place) {
-        if (after.MinIndex == old.Scan)
-            return {QStringLiteral("Stelle %1: %2 ist kleiner als das Minimum %3, neues Minimum.")
-                        .arg(old.Scan)
-                        .arg(old.Values[old.Scan])
-                        .arg(minimum),
-                    {},
-                    false};
-        return {QStringLiteral("Stelle %1: %2 ist nicht kleiner als das Minimum %3.")
-                    .arg(old.Scan)
-                    .arg(old.Values[old.Scan])
-                    .arg(minimum),
-                {},
-                false};
+        if (!holdsValue(old.Scan))
+            return {};
+        const QString pattern =
+            after.MinIndex == old.Scan
+                ? QStringLiteral("Stelle %1: %2 ist kleiner als das Minimum %3, neues Minimum.")
+                : QStringLiteral("Stelle %1: %2 ist nicht kleiner als das Minimum %3.");
+        return {pattern.arg(old.Scan).arg(old.Values[old.Scan]).arg(minimum), {}, false};
     }
     StepStory story;
     if (after.Values[old.Place] != old.Values[old.Place])

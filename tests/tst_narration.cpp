@@ -47,6 +47,48 @@ StepStory storyOfStep(const QString &algorithm, int step)
     });
 }
 
+// What the stories of a whole run, from Init to two steps past its finish, came to.
+struct WholeRun {
+    // The steps told as the ones that finished the sort, and the milestone of the last of them.
+    QList<int> finishingSteps;
+    QString finish;
+    // The step after which the visualiser itself first counts as finished.
+    int finishedAfter = 0;
+    int milestones = 0;
+    int untold = 0;
+    // The steps after that one: their sentences, and whether any had a milestone.
+    QStringList afterwards;
+    bool milestoneAfterwards = false;
+};
+
+template <typename Sorter> WholeRun wholeRun(int count)
+{
+    Fixture<Sorter> fixture(7u);
+    Sorter &sorter = *fixture.sorter;
+    initWithPattern(sorter, count, QStringLiteral("random"));
+    WholeRun run;
+    constexpr int enoughSteps = 10000;
+    for (int step = 1; run.afterwards.size() < 2 && step < enoughSteps; ++step) {
+        const bool wasFinished = sorter.Finished();
+        const auto was = before(sorter);
+        sorter.Step();
+        const StepStory story = narrateStep(was, sorter);
+        run.untold += story.sentence.isEmpty() ? 1 : 0;
+        run.milestones += story.milestone.isEmpty() ? 0 : 1;
+        if (story.finished) {
+            run.finishingSteps << step;
+            run.finish = story.milestone;
+        }
+        if (wasFinished) {
+            run.afterwards << story.sentence;
+            run.milestoneAfterwards = run.milestoneAfterwards || !story.milestone.isEmpty();
+        } else if (sorter.Finished()) {
+            run.finishedAfter = step;
+        }
+    }
+    return run;
+}
+
 void verifyNames(const QString &text, const QStringList &words)
 {
     for (const QString &word : words)
@@ -62,6 +104,9 @@ class TestNarration : public QObject {
 private slots:
     void eachTraceStepIsToldTruly_data();
     void eachTraceStepIsToldTruly();
+    void wholeRunTellsItsFinishOnce_data();
+    void wholeRunTellsItsFinishOnce();
+    void stepsInsideTheFillOfASmallerRunSayFinished();
     void startSaysModeAndCount_data();
     void startSaysModeAndCount();
 };
@@ -213,6 +258,77 @@ void TestNarration::eachTraceStepIsToldTruly()
     QCOMPARE(story.milestone.isEmpty(), milestone.isEmpty());
     verifyNames(story.milestone, milestone);
     QCOMPARE(story.finished, finished);
+}
+
+void TestNarration::wholeRunTellsItsFinishOnce_data()
+{
+    QTest::addColumn<QString>("algorithm");
+    QTest::addColumn<int>("count");
+    // The step that leaves the sort finished, and the count it ends with; 0 for Quicksort, whose
+    // steps depend on the data: the step that empties the queue, counting itself.
+    QTest::addColumn<int>("finishingStep");
+    QTest::addColumn<int>("comparisons");
+
+    QTest::newRow("Minsort 10") << "Minsort" << 10 << 54 << 45;
+    QTest::newRow("Minsort 100") << "Minsort" << 100 << 5049 << 4950;
+    QTest::newRow("Bubblesort 10") << "Bubblesort" << 10 << 54 << 54;
+    QTest::newRow("Bubblesort 100") << "Bubblesort" << 100 << 5049 << 5049;
+    QTest::newRow("Quicksort 10") << "Quicksort" << 10 << 0 << 0;
+    QTest::newRow("Quicksort 100") << "Quicksort" << 100 << 0 << 0;
+}
+
+// Automatic stepping speaks milestones only: the finish must come once, on the step that finishes,
+// and never again however long stepping goes on; a single step later still says it is finished.
+void TestNarration::wholeRunTellsItsFinishOnce()
+{
+    QFETCH(QString, algorithm);
+    QFETCH(int, count);
+    QFETCH(int, finishingStep);
+    QFETCH(int, comparisons);
+
+    const WholeRun run = algorithm == QLatin1String("Minsort")      ? wholeRun<TMinsort>(count)
+                         : algorithm == QLatin1String("Bubblesort") ? wholeRun<TBubblesort>(count)
+                                                                    : wholeRun<TQuicksort>(count);
+    if (finishingStep == 0) {
+        QVERIFY(run.finishedAfter > 0);
+        finishingStep = comparisons = run.finishedAfter;
+    } else {
+        // A pass end for each place but the last, the final one being the finish.
+        QCOMPARE(run.milestones, count - 1);
+    }
+
+    QCOMPARE(run.finishedAfter, finishingStep);
+    QCOMPARE(run.finishingSteps, QList<int>{finishingStep});
+    QCOMPARE(run.finish, QStringLiteral("%1 fertig: %2 Vergleiche.").arg(algorithm).arg(comparisons));
+    QCOMPARE(run.untold, 0);
+    QCOMPARE(run.afterwards.size(), 2);
+    verifyNames(run.afterwards.join(QLatin1Char(' ')), {algorithm + QStringLiteral(" ist fertig")});
+    QVERIFY(!run.milestoneAfterwards);
+}
+
+// A finished Minsort run of 100 values, then "Start / Neu" with 10: the steps pending then run inside
+// the fill, on the old run, with ItemCount already 10; the second one finds Place past the old run.
+void TestNarration::stepsInsideTheFillOfASmallerRunSayFinished()
+{
+    Fixture<TMinsort> fixture(7u);
+    TMinsort &sorter = *fixture.sorter;
+    sorter.Init();
+    while (!sorter.Finished())
+        sorter.Step();
+    ItemCount = 10;
+    QStringList told;
+    for (int pending = 0; pending < 2; ++pending)
+        QMetaObject::invokeMethod(
+            sorter.Panel.data(),
+            [&] {
+                const Before<TMinsort> was = before(sorter);
+                sorter.Step();
+                told << narrateStep(was, sorter).sentence;
+            },
+            Qt::QueuedConnection);
+    sorter.Init();
+
+    QCOMPARE(told, QStringList(2, QStringLiteral("Minsort ist fertig: 4950 Vergleiche.")));
 }
 
 void TestNarration::startSaysModeAndCount_data()
