@@ -528,8 +528,10 @@ void announcePanelsPlaced(bool spoken)
     const QString typed = watched.size ? watched.size->takeTyped() : QString();
     if (!spoken)
         return;
-    const QString corrected =
+    QString corrected =
         typed.isEmpty() ? QString() : sizeCorrection(typed, watched.size->minimum(), watched.size->maximum());
+    if (!corrected.isEmpty())
+        corrected += QLatin1Char('.');
     speak(sentences({steppingNote(), corrected, narrateStart(Mode, ItemCount)}));
 }
 

@@ -112,7 +112,7 @@ key Tab "Feldgröße 100 spin button."
 key 5
 key Tab "Schrittanzeige check box not checked."
 key Tab "Start / Neu push button."
-hear space "notification 5 .*Vergleich: Minsort und Bubblesort, je 10 neue Werte\\."
+hear space "notification 5 ist zu klein, Feldgröße 10\\. Vergleich: Minsort und Bubblesort, je 10 neue Werte\\."
 
 # 10-ms stepping to the end: the finish comes within the quiet time after the key and is spoken
 # right after it, with the stop. No utterance is lost to a flood of events.

@@ -578,7 +578,8 @@ void TestAccessibility::correctedSizeIsSpokenAtTheStart()
     const QString corrected = sizeCorrection(typed, 10, 100);
     QCOMPARE(corrected.isEmpty(), typed == QLatin1String("50"));
     const QString start = narrateStart(1, ItemCount);
-    QCOMPARE(heardTexts(), QStringList{corrected.isEmpty() ? start : corrected + QLatin1Char(' ') + start});
+    QCOMPARE(heardTexts(),
+             QStringList{corrected.isEmpty() ? start : corrected + QStringLiteral(". ") + start});
     notifications.clear();
     click(window->Button1);
     QCOMPARE(heardTexts(), QStringList{start});
