@@ -134,10 +134,14 @@ set_mark
 quiet 3 "notification .*"
 hear space "notification Automatisch aus\\."
 
-# Flat review over the bars of the shown chart: one line just above the controls' line, walked
-# left to right. "Read title" reads the window's title.
-hear KP_Subtract "Entering flat review\\." "automatisch"
-hear KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
+# Flat review over the bars of the shown chart: one line at the window's top, walked left to
+# right; "read title" reads the window's title. Under load Qt may give up waiting for Orca's
+# answer to a key and handle the key as well; in the size field these keys only move its cursor.
+key Tab "Millisekunden pro Schritt slider 10."
+key Tab "Feldgröße check box checked."
+key Tab "Feldgröße 10 spin button."
+hear KP_Subtract "Entering flat review\\."
+hear Insert+KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
 hear KP_Right "Stelle 2: $value, .*"
 hear KP_Right "Stelle 3: $value, .*"
 hear KP_Left "Stelle 2: $value, .*"
