@@ -127,7 +127,7 @@ public:
     }
 
     int position() const { return m_position; }
-    const QWidget *panel() const { return m_panel; }
+    const QWidget *panel() const { return m_panel.data(); }
 
 private:
     bool reachable() const { return m_panel && m_position <= barCount(m_panel); }
