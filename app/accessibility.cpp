@@ -394,6 +394,9 @@ class UserActions : public QObject, public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override
     {
+        // Qt may switch accessibility off while the program ends, after the application is gone.
+        if (!qApp)
+            return;
         if (active)
             qApp->installEventFilter(this);
         else
