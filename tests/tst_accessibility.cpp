@@ -21,6 +21,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -474,19 +475,26 @@ void TestAccessibility::automaticSteppingSpeaksMilestonesAndEveryFinish()
     const qint64 pressedAt = sinceStart.elapsed();
     QTest::keyClick(window->Button3, Qt::Key_Space);
     QCOMPARE(heardTexts(), QStringList{"Automatisch an: alle 10 Millisekunden ein Schritt."});
-    QTRY_COMPARE_WITH_TIMEOUT(notifications.size(), std::size_t(2), 10000);
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(finish))
-                 .match(notifications[1].text)
-                 .hasMatch(),
-             qPrintable(notifications[1].text));
-    QVERIFY(notifications[1].atMs - pressedAt >= ListenerPace::QuietAfterUser.count());
+    // A slow machine may take long enough for a milestone to come first.
+    const QRegularExpression finished(QRegularExpression::anchoredPattern(finish));
+    const auto finishes = [&finished] {
+        std::vector<Spoken> found;
+        std::copy_if(notifications.begin(), notifications.end(), std::back_inserter(found),
+                     [&finished](const Spoken &spoken) { return finished.match(spoken.text).hasMatch(); });
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!finishes().empty(), 10000);
+    QVERIFY2(finishes().front().atMs - pressedAt >= ListenerPace::QuietAfterUser.count(),
+             qPrintable(heardTexts().join('|')));
     QCOMPARE(window->Timer1->isActive(), !stops);
+    const std::size_t heard = notifications.size();
     if (!stops) {
         ticks.clear();
         QTRY_VERIFY(ticks.count() >= 100);
-        QCOMPARE(notifications.size(), std::size_t(2));
         click(window->Button3);
     }
+    QCOMPARE(finishes().size(), std::size_t(1));
+    QCOMPARE(notifications.size(), heard + (stops ? 0 : 1));
 }
 
 // With 50 values Minsort makes a place final about twice a second at the fastest speed: one in
