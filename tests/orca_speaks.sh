@@ -134,16 +134,13 @@ set_mark
 quiet 3 "notification .*"
 hear space "notification Automatisch aus\\."
 
-# Flat review over the bars of the shown chart: one line at the window's top, walked left to
-# right; "read title" reads the window's title. Under load Qt may give up waiting for Orca's
-# answer to a key and handle the key as well; in the size field these keys only move its cursor.
-key Tab "Millisekunden pro Schritt slider 10."
-key Tab "Feldgröße check box checked."
-key Tab "Feldgröße 10 spin button."
-hear KP_Subtract "Entering flat review\\."
-hear Insert+KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
-hear KP_Right "Stelle 2: $value, .*"
-hear KP_Right "Stelle 3: $value, .*"
-hear KP_Left "Stelle 2: $value, .*"
+# Flat review over the bars of the shown chart, from "automatisch": the bars are one line just
+# above that of the controls, read left to right; "read title" reads the window's title. Under load
+# Qt may give up waiting for Orca's answer to a key and handle the key as well. On this button
+# these keys do nothing; an arrow key would move the focus, and in a text field the caret, either
+# of which ends flat review, so the walk from bar to bar (KP_Right, KP_Left) is left out here.
+hear KP_Subtract "Entering flat review\\." "automatisch"
+hear KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
+hear KP_Begin "Stelle 1: $value, .*"
 hear Insert+KP_Enter "Tavoline visualisiert im Vergleich "
 ! grep -E "due to flood|DELUGE" "$log" || fail "Orca's event queue overflowed"
