@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/bounded_spin_box.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,6 +18,16 @@ const QRegularExpression &wholeNumber()
 
 } // namespace
 
+BoundedSpinBox::BoundedSpinBox(QWidget *parent) : QSpinBox(parent)
+{
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { m_typed = text; });
+}
+
+QString BoundedSpinBox::takeTyped()
+{
+    return std::exchange(m_typed, QString());
+}
+
 // Every whole number counts, however far out of range: the value it gives is held to the limits.
 // A lone sign or an empty field is still being typed; anything else is refused, so the field
 // keeps its last number.
@@ -26,6 +38,8 @@ QValidator::State BoundedSpinBox::validate(QString &input, int &) const
     const QString trimmed = input.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("-") || trimmed == QLatin1String("+"))
         return QValidator::Intermediate;
+    // Refused, so the field never shows it; a screen reader is told what became of it.
+    m_typed = input;
     return QValidator::Invalid;
 }
 

@@ -10,10 +10,17 @@ class BoundedSpinBox : public QSpinBox {
     Q_OBJECT
 
 public:
-    using QSpinBox::QSpinBox;
+    explicit BoundedSpinBox(QWidget *parent = nullptr);
+
+    // What the user last typed into the field, a refused entry included, as typed; empty once
+    // taken until the next key.
+    QString takeTyped();
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;
     int valueFromText(const QString &text) const override;
     void fixup(QString &input) const override;
+
+private:
+    mutable QString m_typed;
 };

@@ -22,8 +22,10 @@ constexpr int AsideLeft = 1000;
 void stepShownVisualisers(StepCause cause)
 {
     if (const ModeLayout *layout = layoutOf(Mode))
-        for (Visualiser which : layout->stepOrder)
+        for (Visualiser which : layout->stepOrder) {
+            noteBeforeStep(which);
             withVisualiser(which, [](auto &sorter) { sorter.Step(); });
+        }
     announceSteps(cause);
 }
 
@@ -80,6 +82,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
+    watchControls(Timer1, Button3, SpinEdit1);
 
     // Only now, with every setting in place, so that none of them reaches a handler.
     connectHandlers();
@@ -179,6 +182,7 @@ void TForm1::Button3Click()
         Timer1->stop();
     else
         Timer1->start();
+    announceAutomaticStepping();
 }
 
 void TForm1::CheckBox1Change()

@@ -27,15 +27,21 @@ Before<TBubblesort> before(const TBubblesort &sorter);
 Before<TQuicksort> before(const TQuicksort &sorter);
 
 // What one step did.
+//
+// `finished` is set on the one step of a run that leaves the sort finished: Minsort's last pass end
+// (Place becomes ItemCount), Bubblesort's pass end that sets Limit to 1, Quicksort's step that closes
+// its last range with the queue left empty. That step's texts end in "Minsort fertig: 45 Vergleiche."
+// and the like. Every later step, which changes nothing (Minsort, Bubblesort) or only counts
+// (Quicksort), says "Minsort ist fertig: 45 Vergleiche." in `sentence` with `milestone` empty and
+// `finished` false: these steps look alike, and Bubblesort's go on ticking, so only the step that
+// finishes can be told apart, and automatic stepping speaks the finish once.
 struct StepStory {
     // The whole step, the decision first, e.g. "Stelle 7: 41 ist kleiner als das Minimum 88, neues
-    // Minimum.", "Tausch: 12 von Stelle 7 an Stelle 1. Stelle 1 ist fertig."
+    // Minimum.", "Tausch: 12 von Stelle 7 an Stelle 1, 88 an Stelle 7. Stelle 1 ist fertig."
     QString sentence;
     // Set only where the step made a place final, ended a pass, split a range or finished the sort:
     // what automatic stepping speaks of it.
     QString milestone;
-    // This step finished the sort, or found it finished for the first time: "Minsort fertig: 45
-    // Vergleiche." is part of both texts.
     bool finished = false;
 };
 // `after` is the visualiser once its Step has returned (for Quicksort, with the global Queue).
@@ -59,5 +65,6 @@ QString chartSummary(const TBubblesort &sorter);
 QString chartSummary(const TQuicksort &sorter);
 
 // What the size control says when it held a typed number to its limits, e.g. "5 ist zu klein,
-// Feldgröße 10"; empty when `typed` was in range.
+// Feldgröße 10"; empty when `typed` was in range or empty. Text that is no whole number, which the
+// control refuses, gives e.g. "abc ist keine Zahl, die Feldgröße bleibt".
 QString sizeCorrection(const QString &typed, int minimum, int maximum);

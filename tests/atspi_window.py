@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-"""Reads the running program's window over AT-SPI and presses "Einzelschritt" through the accessible
-action. Usage: atspi_window.py PID. Exits non-zero with a line per fault."""
+"""Reads the running program's window over AT-SPI, its bars included, and presses "Einzelschritt" and
+"automatisch" through their accessible actions. Usage: atspi_window.py PID. Exits non-zero with a
+line per fault."""
+import re
 import sys
 import time
 
@@ -86,15 +88,34 @@ def frames_below(node):
 
 window = wait_for(20, "the window on the accessibility bus", window_of_program)
 minsort = wait_for(10, "the first run", lambda: next(
-    (c for c in window if c.getRoleName() == "chart" and c.description.startswith("Minsort: 0 ")), None))
+    (c for c in window if c.getRoleName() == "chart" and c.name == "Minsort" and c.childCount == 100), None))
 
 check(matches(shape(window), CONTROLS), f"window's children: {shape(window)}")
 panels = [child for child in window if child.getRole() == pyatspi.ROLE_PANEL]
 if check(len(panels) == 2, "two groups of controls"):
     check(matches(shape(panels[0]), PANEL1), f"first group: {shape(panels[0])}")
     check(matches(shape(panels[1]), PANEL2), f"second group: {shape(panels[1])}")
+check(window.getRole() == pyatspi.ROLE_FRAME, f"the window is a {window.getRoleName()}, not a frame")
 check(not frames_below(window), f"frames inside the window: {frames_below(window)}")
-check(minsort.description == "Minsort: 0 Vergleichsschritte, sortiert noch", f"Minsort: {minsort.description!r}")
+check(minsort.description != "", "Minsort's chart has no description")
+for chart in window:
+    if chart.getRole() == pyatspi.ROLE_CHART and chart.name != "Minsort":
+        check(chart.childCount == 0, f"the parked {chart.name} has {chart.childCount} bars")
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+# The bars, left to right inside the chart, each named after its place.
+chart_x, chart_y, chart_width, chart_height = extents(minsort)
+bars = list(minsort)
+check([bar.name.split(":")[0] for bar in bars] == [f"Stelle {i}" for i in range(1, 101)],
+      f"bar names: {[bar.name for bar in bars[:3]]}...")
+lefts = [extents(bar)[0] for bar in bars]
+check(lefts == sorted(lefts) and chart_x <= lefts[0] and lefts[-1] < chart_x + chart_width,
+      f"bars' left edges {lefts[:3]}... in a chart at x {chart_x}, {chart_width} wide")
 
 combo = panels[0][1]
 lists = [child for child in combo if child.getRole() == pyatspi.ROLE_LIST]
@@ -102,7 +123,8 @@ if check(len(lists) == 1, "the combo box's list"):
     check([item.name for item in lists[0]] == ITEMS, f"items: {[item.name for item in lists[0]]}")
 check(combo.queryAction().nActions > 0, "the combo box has no action")
 
-# What a screen reader hears after "Einzelschritt": the notification, shown with the new progress.
+# What a screen reader hears after "Einzelschritt": the notification, shown with what the step did,
+# and nothing of the charts.
 heard = []
 
 
@@ -113,17 +135,30 @@ def on_event(event):
         heard.append((event.type, event.source.description))
 
 
+def heard_matching(pattern):
+    return [text for kind, text in heard if kind == "object:state-changed:showing" and re.fullmatch(pattern, text)]
+
+
+def press(node):
+    action = node.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
                                        "object:property-change:accessible-description")
-step = panels[0][2].queryAction()
-press = [step.getName(i) for i in range(step.nActions)].index("Press")
-step.doAction(press)
-progress = "Minsort: 1 Vergleichsschritt, sortiert noch"
-wait_for(10, f"the notification {progress!r}",
-         lambda: ("object:state-changed:showing", progress) in heard)
-check(("object:property-change:accessible-description", progress) in heard,
-      f"the Minsort panel's description after the step; heard {heard}")
-check(minsort.description == progress, f"Minsort after the step: {minsort.description!r}")
+press(panels[0][2])
+step = r"Stelle 2: \d+ ist (nicht )?kleiner als das Minimum \d+.*"
+wait_for(10, f"a notification like {step!r}", lambda: heard_matching(step))
+check(not [kind for kind, _ in heard if "description" in kind], f"description changes: {heard}")
+
+# "automatisch" is checked while the timer steps.
+automatic = panels[1][2]
+press(automatic)
+wait_for(10, "the notification of automatic stepping", lambda: heard_matching("Automatisch an: .*"))
+check(automatic.getState().contains(pyatspi.STATE_CHECKED), "automatisch is not checked while stepping")
+press(automatic)
+wait_for(10, "the notification of its stop", lambda: heard_matching(r"Automatisch aus\."))
+check(not automatic.getState().contains(pyatspi.STATE_CHECKED), "automatisch is checked after the stop")
 
 for fault in faults:
     print("FAIL:", fault, file=sys.stderr)

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
+# What the program spends at the fastest speed with Orca listening, beside the same without a screen
+# reader: the real program under Xvfb and a window manager, driven by keys to 10 ms with 100 values
+# in a MODE ("Minsort" or "Vergleich"), the process's CPU time over SECONDS of ticking, from
+# /proc/PID/stat. Prints one line: mode, with or without Orca, % of one core.
+# Usage: tools/orca_cpu.sh orca|none MODE PROGRAM [SECONDS]
+set -euo pipefail
+tests=$(cd "$(dirname "$0")/../tests" && pwd)
+source "$tests/xvfb_session.sh"
+source "$tests/atspi_session.sh"
+in_atspi_session "$@"
+reader=$1 mode=$2 program=$3 seconds=${4:-10}
+
+matchbox-window-manager -use_titlebar no &
+atspi_pids+=($!)
+poll 20 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+if [[ $reader == orca ]]; then
+    mkdir -p "$atspi_dir/home"
+    HOME="$atspi_dir/home" GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE= \
+        SPEECHD_ADDRESS="unix_socket:$atspi_dir/no-speech-server" \
+        script -qfec "/usr/bin/python3 $tests/orca_alone.py --debug-file=/dev/stdout" "$atspi_dir/orca.log" \
+        >/dev/null 2>&1 </dev/null &
+    atspi_pids+=($!)
+    poll 60 "Orca's start" grep -q "Screen reader on" "$atspi_dir/orca.log"
+else
+    # The bus is there, but no screen reader has switched Qt's bridge on.
+    unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+fi
+start_program "$program"
+# The start-up run first, then the keys: Tab to the mode, the comparison four items down, the
+# slider to its left end, "automatisch".
+sleep 2
+keys=(Tab Tab)
+[[ $mode == Vergleich ]] && keys+=(Down Down Down Down)
+keys+=(Tab Tab Tab Home shift+Tab space)
+for key in "${keys[@]}"; do
+    xdotool key --window "$window" "$key"
+    sleep 0.3
+done
+sleep 2
+ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
+before=$(ticks)
+sleep "$seconds"
+after=$(ticks)
+echo "$mode $reader $(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+    'BEGIN { printf "%.1f", 100 * t / hz / s }')"
