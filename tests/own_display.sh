@@ -31,9 +31,5 @@ poll 30 "Qt's connection, then the end of the display check's" handed_over
 
 find_window
 poll 10 "the first run's bars" first_run_drawn
-kill -TERM "$program_pid"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[[ $status -eq 0 ]] || fail "exit status $status on SIGTERM, not 0"
+sigterm_ends_program
 echo "own display: the display check's connection ended after Qt's was made; the window showed its first run"

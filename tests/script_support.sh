@@ -40,5 +40,14 @@ poll() {
     done
 }
 
+# sigterm_ends_program: SIGTERM to the started program must end it with status 0.
+sigterm_ends_program() {
+    local status=0
+    kill -TERM "$program_pid"
+    wait "$program_pid" || status=$?
+    program_pid=
+    [[ $status -eq 0 ]] || fail "exit status $status on SIGTERM, not 0"
+}
+
 # entry FILE KEY: the value of KEY in the desktop entry FILE.
 entry() { sed -n "s/^$2=//p" "$1"; }

@@ -89,9 +89,5 @@ first_run_filled() { shoot window && [[ "$(bars window 369)" == 100 ]]; }
 poll 20 "the first run's 100 bars" first_run_filled
 (($(colours window "731x10+0+372") == 1)) || fail "the band above the controls is not plain"
 
-kill -TERM "$program_pid"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[[ $status -eq 0 ]] || fail "exit status $status on SIGTERM, not 0"
+sigterm_ends_program
 echo "wayland window: the compositor shows the titled window of $app_id with its first run's 100 bars; SIGTERM ended it with status 0"
