@@ -40,6 +40,17 @@ poll() {
     done
 }
 
+# end_processes PID...: ends each of them that still runs, and waits for it.
+end_processes() {
+    local pid
+    for pid in "$@"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+}
+
 # sigterm_ends_program: SIGTERM to the started program must end it with status 0.
 sigterm_ends_program() {
     local status=0

@@ -22,13 +22,7 @@ unset DISPLAY QT_QPA_PLATFORM
 
 weston_pid=
 end_wayland() {
-    local pid
-    for pid in "$program_pid" "$weston_pid"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    end_processes "$program_pid" "$weston_pid"
     rm -rf "$wayland"
 }
 trap end_wayland EXIT

@@ -94,13 +94,7 @@ in_xvfb() {
 
 # Ends the program, if it still runs, and what start_xvfb started and made for it.
 end_session() {
-    local pid
-    for pid in "$program_pid" "${xvfb_pids[@]}"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    end_processes "$program_pid" "${xvfb_pids[@]}"
     [[ -n "$session" ]] && rm -rf "$session"
     return 0
 }
