@@ -8,6 +8,7 @@ void TBubblesort::Init()
     Limit = ItemCount;
     Scan = 1;
     Comparisons = 0;
+    m_lastStep = {};
 }
 
 // The end of a pass counts as a step too, so Comparisons ends at N(N+1)/2 - 1. The finished state
@@ -15,16 +16,22 @@ void TBubblesort::Init()
 void TBubblesort::Step()
 {
     const DrawingPanel::Batch batch(*Panel);
+    m_lastStep = {};
 
     if (Scan < Limit) {
-        if (Values[Scan + 1] < Values[Scan])
+        m_lastStep = {StepRecord::Kind::Comparison,    Scan, Values[Scan], Values[Scan + 1],
+                      Values[Scan + 1] < Values[Scan], 0};
+        if (m_lastStep.exchanged)
             Swap(Scan, Scan + 1);
         DrawPair(Scan);
         ++Scan;
         ++Comparisons;
     } else if (Finished()) {
+        m_lastStep.kind = StepRecord::Kind::Finished;
         DrawBar(1, Qt::red);
     } else {
+        m_lastStep.kind = StepRecord::Kind::PassEnd;
+        m_lastStep.limit = Limit;
         --Limit;
         Scan = 1;
         ++Comparisons;

@@ -8,6 +8,20 @@
 // is the finished part, until the whole row is red.
 class TBubblesort : public TSortieralgorithmus {
 public:
+    // What the last Step did, as it decided: for whoever explains the sort. Init clears it.
+    struct StepRecord {
+        enum class Kind { None, Comparison, Finished, PassEnd };
+        Kind kind = Kind::None;
+        // Comparison: the pair's left position and both values before the step.
+        std::int32_t scan = 0;
+        std::int32_t leftValue = 0;
+        std::int32_t rightValue = 0;
+        // Comparison: the right value was smaller, and the two were exchanged.
+        bool exchanged = false;
+        // Pass end: the position that became final (the old Limit).
+        std::int32_t limit = 0;
+    };
+
     std::int32_t Scan = 0;
     std::int32_t Limit = 0;
 
@@ -15,8 +29,13 @@ public:
     void Step();
     // From here on each Step only redraws bar 1.
     bool Finished() const { return Limit == 1; }
+    // Before the first Init the pass-end branch takes Limit below 1.
+    bool Started() const { return Limit >= 1; }
+    const StepRecord &LastStep() const { return m_lastStep; }
 
 private:
     void Swap(std::int32_t a, std::int32_t b);
     void DrawPair(std::int32_t i);
+
+    StepRecord m_lastStep;
 };

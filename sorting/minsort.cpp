@@ -9,22 +9,31 @@ void TMinsort::Init()
     Scan = 2;
     MinIndex = 1;
     Comparisons = 0;
+    m_lastStep = {};
 }
 
 void TMinsort::Step()
 {
     const DrawingPanel::Batch batch(*Panel);
+    m_lastStep = {};
 
     // Before the first Init, or on a finished run of more values than the run now being started
     // (a step that slips in while Init fills), the pass-end branch would walk past the last position.
     if (Place < 1 || Place > MaxItemCount)
         return;
+    m_lastStep.place = Place;
     if (Place == ItemCount) {
+        m_lastStep.kind = StepRecord::Kind::Finished;
         stopAutomaticStepping();
         return;
     }
+    m_lastStep.minIndex = MinIndex;
+    m_lastStep.minValue = Values[MinIndex];
     if (Scan > ItemCount) {
-        if (Values[MinIndex] < Values[Place])
+        m_lastStep.kind = StepRecord::Kind::PassEnd;
+        m_lastStep.placeValue = Values[Place];
+        m_lastStep.taken = Values[MinIndex] < Values[Place];
+        if (m_lastStep.taken)
             Swap(Place, MinIndex);
         else
             DrawBar(Place, Qt::blue);
@@ -34,7 +43,11 @@ void TMinsort::Step()
         return;
     }
     ++Comparisons;
-    if (Values[Scan] < Values[MinIndex]) {
+    m_lastStep.kind = StepRecord::Kind::Comparison;
+    m_lastStep.scan = Scan;
+    m_lastStep.scanValue = Values[Scan];
+    m_lastStep.taken = Values[Scan] < Values[MinIndex];
+    if (m_lastStep.taken) {
         DrawBar(Scan, Qt::red);
         DrawBar(MinIndex, Qt::black);
         MinIndex = Scan;

@@ -8,6 +8,24 @@
 // smallest value so far red, final positions blue.
 class TMinsort : public TSortieralgorithmus {
 public:
+    // What the last Step did, as it decided: for whoever explains the sort. Init clears it.
+    struct StepRecord {
+        enum class Kind { None, Finished, Comparison, PassEnd };
+        Kind kind = Kind::None;
+        // The pass's place.
+        std::int32_t place = 0;
+        // Comparison: the scan position and its value, against the minimum so far.
+        std::int32_t scan = 0;
+        std::int32_t scanValue = 0;
+        // Comparison: the minimum before the step; pass end: the minimum of the pass.
+        std::int32_t minIndex = 0;
+        std::int32_t minValue = 0;
+        // Pass end: the value that stood at the place before the step.
+        std::int32_t placeValue = 0;
+        // Comparison: the scan value became the minimum. Pass end: the minimum was exchanged into place.
+        bool taken = false;
+    };
+
     std::int32_t Scan = 0;
     std::int32_t Place = 0;
     std::int32_t MinIndex = 0;
@@ -17,7 +35,11 @@ public:
     // From here on each Step only reports the end; a run of more values than the setting now holds
     // has ended as well.
     bool Finished() const { return Place >= 1 && Place >= ItemCount; }
+    bool Started() const { return Place >= 1; }
+    const StepRecord &LastStep() const { return m_lastStep; }
 
 private:
     void Swap(std::int32_t a, std::int32_t b);
+
+    StepRecord m_lastStep;
 };

@@ -23,6 +23,7 @@ void TQuicksort::Init()
     Queue->Enqueue(ItemCount);
     NeedRange = true;
     Comparisons = 0;
+    m_lastStep = {};
 }
 
 void TQuicksort::Step()
@@ -30,16 +31,22 @@ void TQuicksort::Step()
     const DrawingPanel::Batch batch(*Panel);
 
     ++Comparisons;
+    m_lastStep = {};
     // Only a step that runs inside the first Init, while Fill lets pending events through, gets here
     // without a queue.
-    if (!Queue)
+    if (!Queue) {
+        m_lastStep.kind = StepRecord::Kind::NoQueue;
         return;
+    }
     if (Finished()) {
+        m_lastStep.kind = StepRecord::Kind::Finished;
         stopAutomaticStepping();
         return;
     }
 
+    m_lastStep.kind = StepRecord::Kind::Partition;
     if (NeedRange) {
+        m_lastStep.tookRange = true;
         RangeLeft = Queue->Dequeue();
         RangeRight = Queue->Dequeue();
         DrawRangeMarkers(RangeLeft, RangeRight, Qt::green);
@@ -52,14 +59,21 @@ void TQuicksort::Step()
     }
 
     if (LeftIndex <= RightIndex) {
+        m_lastStep.left = LeftIndex;
+        m_lastStep.right = RightIndex;
+        m_lastStep.leftValue = Values[LeftIndex];
         if (Values[LeftIndex] < PivotValue) {
+            m_lastStep.comparison = StepRecord::Comparison::LeftMoves;
             moveLeftIndexTo(LeftIndex + 1);
             return;
         }
+        m_lastStep.rightValue = Values[RightIndex];
         if (Values[RightIndex] > PivotValue) {
+            m_lastStep.comparison = StepRecord::Comparison::RightMoves;
             moveRightIndexTo(RightIndex - 1);
             return;
         }
+        m_lastStep.comparison = StepRecord::Comparison::Exchange;
         Swap(LeftIndex, RightIndex);
         moveLeftIndexTo(LeftIndex + 1);
         moveRightIndexTo(RightIndex - 1);
@@ -68,6 +82,9 @@ void TQuicksort::Step()
     // Reached with the indexes passed either right after an exchange or, when a scan passed the
     // other in the previous step, as the whole of this one.
     if (LeftIndex > RightIndex) {
+        m_lastStep.closed = true;
+        m_lastStep.pushedRight = LeftIndex < RangeRight;
+        m_lastStep.pushedLeft = RangeLeft < RightIndex;
         if (LeftIndex < RangeRight) {
             Queue->Enqueue(LeftIndex);
             Queue->Enqueue(RangeRight);

@@ -17,6 +17,30 @@ extern std::unique_ptr<TIntegerQueue> Queue;
 // from Queue in the order they were found.
 class TQuicksort : public TSortieralgorithmus {
 public:
+    // What the last Step did, as it decided: for whoever explains the sort. Init clears it. The
+    // range, its pivot and where the indexes stand afterwards are the fields themselves.
+    struct StepRecord {
+        enum class Kind { None, NoQueue, Finished, Partition };
+        // Which case of the comparison applied: the left index moved, the right one moved, both
+        // stopped and their values were exchanged, or none (the indexes had already passed).
+        enum class Comparison { None, LeftMoves, RightMoves, Exchange };
+        Kind kind = Kind::None;
+        // The step took the range RangeLeft..RangeRight from the queue.
+        bool tookRange = false;
+        Comparison comparison = Comparison::None;
+        // The indexes as the comparison found them, and the values it read there before any
+        // exchange; rightValue only where the left value stopped the left index.
+        std::int32_t left = 0;
+        std::int32_t right = 0;
+        std::int32_t leftValue = 0;
+        std::int32_t rightValue = 0;
+        // The indexes had passed: the partition was closed, with the right part LeftIndex..RangeRight
+        // and the left part RangeLeft..RightIndex pushed where they hold two places or more.
+        bool closed = false;
+        bool pushedRight = false;
+        bool pushedLeft = false;
+    };
+
     std::int32_t LeftIndex = 0;
     std::int32_t RightIndex = 0;
     std::int32_t RangeRight = 0;
@@ -28,6 +52,8 @@ public:
     void Step();
     // From here on each Step only counts and reports the end.
     bool Finished() const { return Queue && NeedRange && Queue->IsEmpty(); }
+    bool Started() const { return Queue != nullptr; }
+    const StepRecord &LastStep() const { return m_lastStep; }
 
 private:
     void Swap(std::int32_t a, std::int32_t b);
@@ -35,4 +61,6 @@ private:
 
     void moveLeftIndexTo(std::int32_t position);
     void moveRightIndexTo(std::int32_t position);
+
+    StepRecord m_lastStep;
 };
