@@ -413,6 +413,7 @@ void TestAccessibility::barsGoWithTheirPanel()
     startRun(0, 10);
     QAccessibleInterface *chart = interfaceOf(Minsort->Panel);
     std::vector<QAccessible::Id> bars;
+    bars.reserve(std::size_t(chart->childCount()));
     for (int index = 0; index < chart->childCount(); ++index)
         bars.push_back(QAccessible::uniqueId(chart->child(index)));
     click(window->Button2);

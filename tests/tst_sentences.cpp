@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace test;
 
 namespace {
@@ -31,7 +33,7 @@ struct Listener {
     template <typename Sorter> StepStory step(Sorter &sorter)
     {
         sorter.Step();
-        const StepStory story = narrateStep(sorter, view());
+        StepStory story = narrateStep(sorter, view());
         if (story.finished)
             finishedWith = sorter.Comparisons;
         if constexpr (std::is_same_v<Sorter, TQuicksort>)
@@ -134,6 +136,8 @@ private slots:
     void chartSummaryTellsWhereTheRunStands();
     void typedSizeIsToldAsTheFieldTookIt_data();
     void typedSizeIsToldAsTheFieldTookIt();
+    void speakingTimeIsEspeaksGermanVoice_data();
+    void speakingTimeIsEspeaksGermanVoice();
 };
 
 // The sentences are checked word for word against the worked traces: the positions and values each
@@ -588,6 +592,32 @@ void TestSentences::typedSizeIsToldAsTheFieldTookIt()
 
     QCOMPARE(sizeCorrection(field->takeEntry()), said);
     QCOMPARE(field->takeEntry().typed, QString());
+}
+
+void TestSentences::speakingTimeIsEspeaksGermanVoice_data()
+{
+    QTest::addColumn<QString>("text");
+    // What espeak-ng took: `espeak-ng -v de -w FILE TEXT`, then `soxi -D FILE`.
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("a place") << "Stelle 31 fertig." << 1.90;
+    QTest::newRow("a named place") << "Minsort: Stelle 76 fertig." << 2.84;
+    QTest::newRow("a carried value") << "288 steht an Stelle 17." << 3.25;
+    QTest::newRow("a split") << "Quicksort: 24 bis 85 geteilt in 24 bis 80 und 81 bis 85." << 7.87;
+    QTest::newRow("a comparison") << "Stelle 75: 43 ist nicht kleiner als das Minimum 320." << 5.63;
+    QTest::newRow("a finish with thousands")
+        << "Minsort fertig: 4557 Vergleichsschritte. Automatisch aus." << 5.98;
+}
+
+// The pace of automatic stepping rests on this estimate: within 0.6 s of what espeak-ng takes, the
+// largest error over the sentences it was fitted to.
+void TestSentences::speakingTimeIsEspeaksGermanVoice()
+{
+    QFETCH(QString, text);
+    QFETCH(double, seconds);
+
+    const double estimate = double(speakingTime(text).count()) / 1000.0;
+    QVERIFY2(std::abs(estimate - seconds) <= 0.6,
+             qPrintable(QStringLiteral("%1 s for %2 s").arg(estimate).arg(seconds)));
 }
 
 QTEST_MAIN(TestSentences)
