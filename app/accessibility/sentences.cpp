@@ -207,18 +207,20 @@ bool is(const QColor &colour, Qt::GlobalColor known)
 
 const QString &finalPlace()
 {
-    static const QString text = QStringLiteral("fertig, an endgültiger Stelle");
+    static const QString text = QStringLiteral("fertig");
     return text;
 }
 
+// Flat review reads a chart's bars as one line, so a plain black bar says only its place and value.
 QString barText(const TSortieralgorithmus &sorter, std::int32_t position, const QColor &colour,
                 const QString &meaning)
 {
-    const QString bar = QStringLiteral("Stelle %1: %2, %3")
-                            .arg(position)
-                            .arg(sorter.Values[position])
-                            .arg(colourWord(colour));
-    return meaning.isEmpty() ? bar : QStringLiteral("%1, %2").arg(bar, meaning);
+    QStringList parts{QStringLiteral("Stelle %1: %2").arg(position).arg(sorter.Values[position])};
+    if (!is(colour, Qt::black) || !meaning.isEmpty())
+        parts << colourWord(colour);
+    if (!meaning.isEmpty())
+        parts << meaning;
+    return parts.join(QStringLiteral(", "));
 }
 
 bool inAny(const std::vector<Range> &ranges, std::int32_t position)
