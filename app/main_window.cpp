@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/accessibility/button_keys.h"
 
 #include <QFont>
 #include <QIcon>
@@ -83,6 +84,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
     watchControls(Timer1, Button3, SpinEdit1);
+    pressWithReturnAndEnter({Button1, Button2, Button3});
 
     // Only now, with every setting in place, so that none of them reaches a handler.
     connectHandlers();
