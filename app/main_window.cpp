@@ -4,6 +4,7 @@
 
 #include "app/accessibility.h"
 #include "app/accessibility/button_keys.h"
+#include "app/accessibility/paced_label_name.h"
 
 #include <QFont>
 #include <QIcon>
@@ -85,6 +86,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2->setInterval(100);
     watchControls(Timer1, Button3, SpinEdit1);
     pressWithReturnAndEnter({Button1, Button2, Button3});
+    paceAccessibleName(Label1);
 
     // Only now, with every setting in place, so that none of them reaches a handler.
     connectHandlers();
@@ -225,14 +227,14 @@ void TForm1::TrackBar1Change()
 
 void ShowCounts()
 {
-    if (!Form1->CheckBox1->isChecked()) {
+    if (!Form1->CheckBox1->isChecked())
         Form1->Label1->setText(QString());
-        return;
-    }
-    Form1->Label1->setText(QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\n"
-                                          "Minsort: %2 Vergleichsschritte.\r\n"
-                                          "Quicksort: %3 Vergleichsschritte.")
-                               .arg(Bubblesort->Comparisons)
-                               .arg(Minsort->Comparisons)
-                               .arg(Quicksort->Comparisons));
+    else
+        Form1->Label1->setText(QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\n"
+                                              "Minsort: %2 Vergleichsschritte.\r\n"
+                                              "Quicksort: %3 Vergleichsschritte.")
+                                   .arg(Bubblesort->Comparisons)
+                                   .arg(Minsort->Comparisons)
+                                   .arg(Quicksort->Comparisons));
+    labelTextChanged(Form1->Label1);
 }

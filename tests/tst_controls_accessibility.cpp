@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
+#include "app/accessibility/paced_label_name.h"
 #include "app/main_window.h"
 
 #include <QAccessible>
@@ -44,6 +45,15 @@ void sendKey(QWindow *window, QEvent::Type type, int key, Qt::KeyboardModifiers 
         window, type, key, modifiers, text, repeated);
 }
 
+QString countsText()
+{
+    return QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\nMinsort: %2 Vergleichsschritte.\r\n"
+                          "Quicksort: %3 Vergleichsschritte.")
+        .arg(Bubblesort->Comparisons)
+        .arg(Minsort->Comparisons)
+        .arg(Quicksort->Comparisons);
+}
+
 } // namespace
 
 class TestControlsAccessibility : public QObject {
@@ -56,6 +66,9 @@ private slots:
 
     void returnAndEnterPressTheFocusedButtonAsSpaceDoes_data();
     void returnAndEnterPressTheFocusedButtonAsSpaceDoes();
+    void labelNameFollowsItsTextAtAPace();
+    void countsReachTheScreenReaderAtAPace();
+    void countsLeaveTheNameAloneWithoutAScreenReader();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -139,6 +152,84 @@ void TestControlsAccessibility::returnAndEnterPressTheFocusedButtonAsSpaceDoes()
     QCOMPARE(QApplication::focusWidget(), pressed);
     if (pressed == window->Button3)
         QVERIFY(!window->Timer1->isActive()); // pressed twice: on, then off again
+}
+
+// However often the text changes within a gap, the screen reader hears of it once at its start and
+// once at its end, and then has the last text.
+void TestControlsAccessibility::labelNameFollowsItsTextAtAPace()
+{
+    QLabel label;
+    auto *paced = new PacedLabelName(&label, std::chrono::milliseconds(200));
+    const auto *gap = paced->findChild<QTimer *>();
+    QVERIFY(gap);
+    watchedLabel = &label;
+    labelNameChanges = 0;
+    // No event is handled in between, so the gap cannot end within the loop.
+    for (int count = 1; count <= 1000; ++count) {
+        label.setText(QString::number(count));
+        paced->textChanged();
+    }
+    // Qt's own change for the first text, which the label had no name for yet, and the name.
+    QCOMPARE(labelNameChanges, 2);
+    QCOMPARE(label.accessibleName(), QStringLiteral("1"));
+    QTRY_COMPARE(label.accessibleName(), QStringLiteral("1000"));
+    QCOMPARE(labelNameChanges, 3);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), QStringLiteral("1000"));
+
+    // Once a gap has gone by without a change, the next change is told at once.
+    QTRY_VERIFY(!gap->isActive());
+    label.setText(QStringLiteral("1001"));
+    paced->textChanged();
+    QCOMPARE(label.accessibleName(), QStringLiteral("1001"));
+    QCOMPARE(labelNameChanges, 4);
+}
+
+// At the fastest speed with the counts shown, Label1 shows every tick's counts while the screen
+// reader hears of them at most twice a second, and of the last ones once the ticks stop.
+void TestControlsAccessibility::countsReachTheScreenReaderAtAPace()
+{
+    window->CheckBox1->click();
+    window->TrackBar1->setValue(10);
+    int ticks = 0;
+    int stale = 0;
+    // Connected after the window's own handler, so it sees what the tick left.
+    connect(window->Timer1, &QTimer::timeout, window.get(), [&] {
+        ++ticks;
+        stale += window->Label1->text() != countsText() ? 1 : 0;
+    });
+    labelNameChanges = 0;
+    QElapsedTimer elapsed;
+    window->Button3->click();
+    elapsed.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 150, 20000);
+    window->Button3->click();
+    const qint64 ran = elapsed.elapsed();
+    QCOMPARE(stale, 0);
+    QVERIFY2(labelNameChanges <= 2 + int(ran / PacedLabelName::Gap.count()),
+             qPrintable(QStringLiteral("%1 name changes in %2 ms").arg(labelNameChanges).arg(ran)));
+    QVERIFY(labelNameChanges >= 2); // not only once the ticks stopped
+    QTRY_COMPARE(window->Label1->accessibleName(), window->Label1->text());
+    QCOMPARE(window->Label1->text(), countsText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->Label1)->text(QAccessible::Name), countsText());
+}
+
+// With no screen reader the label keeps Qt's own name, and a screen reader gone takes the paced
+// name with it.
+void TestControlsAccessibility::countsLeaveTheNameAloneWithoutAScreenReader()
+{
+    window->CheckBox1->click();
+    QCOMPARE(window->Label1->accessibleName(), countsText());
+    setScreenReaderActive(false);
+    QCOMPARE(window->Label1->accessibleName(), QString());
+    // "Einzelschritt" shows the counts from before its step.
+    for (int step = 0; step < 20; ++step) {
+        const QString shown = countsText();
+        window->Button2->click();
+        QCOMPARE(window->Label1->text(), shown);
+    }
+    QCOMPARE(window->Label1->accessibleName(), QString());
+    for (const QTimer *timer : window->Label1->findChildren<QTimer *>())
+        QVERIFY(!timer->isActive());
 }
 
 QTEST_MAIN(TestControlsAccessibility)
