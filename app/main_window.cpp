@@ -4,6 +4,7 @@
 
 #include "app/accessibility.h"
 #include "app/accessibility/button_keys.h"
+#include "app/accessibility/combo_field_text.h"
 #include "app/accessibility/paced_label_name.h"
 
 #include <QFont>
@@ -67,6 +68,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         ComboBox1->setItemData(i, QSize(0, ComboItemHeight), Qt::SizeHintRole);
     // Read out, the separator line would be a row of dashes.
     ComboBox1->setItemData(SeparatorItem, QStringLiteral("Trennlinie"), Qt::AccessibleTextRole);
+    readFieldByItemsAccessibleText(ComboBox1);
     // Typed text stays as typed: Qt's inline completion would turn "B" into "Bubblesort" and start
     // a run, and report every key twice.
     ComboBox1->setCompleter(nullptr);

@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -17,18 +20,51 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// The name changes that reached assistive technology, per object.
+// The name changes of a label that reached assistive technology.
 QPointer<QObject> watchedLabel;
 int labelNameChanges = 0;
+
+// What assistive technology was told of a text field's text: "-removed", "+inserted" and "@caret".
+QPointer<QObject> watchedField;
+QStringList fieldEvents;
 
 void recordEvent(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::NameChanged && watchedLabel && event->object() == watchedLabel)
         ++labelNameChanges;
+    if (!watchedField || event->object() != watchedField)
+        return;
+    switch (event->type()) {
+    case QAccessible::TextUpdated:
+        fieldEvents << "-" + static_cast<QAccessibleTextUpdateEvent *>(event)->textRemoved()
+                    << "+" + static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+        break;
+    case QAccessible::TextInserted:
+        fieldEvents << "+" + static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+        break;
+    case QAccessible::TextRemoved:
+        fieldEvents << "-" + static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved();
+        break;
+    default:
+        break;
+    }
+    if (event->type() == QAccessible::TextUpdated || event->type() == QAccessible::TextInserted ||
+        event->type() == QAccessible::TextRemoved || event->type() == QAccessible::TextCaretMoved ||
+        event->type() == QAccessible::TextSelectionChanged)
+        fieldEvents << "@" + QString::number(
+                                 static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
 }
+
+QString wholeText(QAccessibleInterface *field)
+{
+    return field->textInterface()->text(0, field->textInterface()->characterCount());
+}
+
+const QString SeparatorLine(39, QLatin1Char('-'));
 
 void setScreenReaderActive(bool active)
 {
@@ -69,6 +105,10 @@ private slots:
     void labelNameFollowsItsTextAtAPace();
     void countsReachTheScreenReaderAtAPace();
     void countsLeaveTheNameAloneWithoutAScreenReader();
+    void arrowingOntoTheSeparatorSaysItsName();
+    void separatorFieldIsEditedAsItReads();
+    void separatorComesIntoAndLeavesAnEmptyField();
+    void typedTextReadsAsTyped();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -92,6 +132,8 @@ void TestControlsAccessibility::init()
     QTRY_VERIFY(!window->Timer2->isActive());
     watchedLabel = window->Label1;
     labelNameChanges = 0;
+    watchedField = window->ComboBox1->lineEdit();
+    fieldEvents.clear();
 }
 
 void TestControlsAccessibility::cleanup()
@@ -158,29 +200,30 @@ void TestControlsAccessibility::returnAndEnterPressTheFocusedButtonAsSpaceDoes()
 // once at its end, and then has the last text.
 void TestControlsAccessibility::labelNameFollowsItsTextAtAPace()
 {
-    QLabel label;
-    auto *paced = new PacedLabelName(&label, std::chrono::milliseconds(200));
+    const auto label = std::make_unique<QLabel>();
+    auto *paced = new PacedLabelName(label.get(), std::chrono::milliseconds(200));
     const auto *gap = paced->findChild<QTimer *>();
     QVERIFY(gap);
-    watchedLabel = &label;
+    watchedLabel = label.get();
     labelNameChanges = 0;
     // No event is handled in between, so the gap cannot end within the loop.
     for (int count = 1; count <= 1000; ++count) {
-        label.setText(QString::number(count));
+        label->setText(QString::number(count));
         paced->textChanged();
     }
     // Qt's own change for the first text, which the label had no name for yet, and the name.
     QCOMPARE(labelNameChanges, 2);
-    QCOMPARE(label.accessibleName(), QStringLiteral("1"));
-    QTRY_COMPARE(label.accessibleName(), QStringLiteral("1000"));
+    QCOMPARE(label->accessibleName(), QStringLiteral("1"));
+    QTRY_COMPARE(label->accessibleName(), QStringLiteral("1000"));
     QCOMPARE(labelNameChanges, 3);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), QStringLiteral("1000"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(label.get())->text(QAccessible::Name),
+             QStringLiteral("1000"));
 
     // Once a gap has gone by without a change, the next change is told at once.
     QTRY_VERIFY(!gap->isActive());
-    label.setText(QStringLiteral("1001"));
+    label->setText(QStringLiteral("1001"));
     paced->textChanged();
-    QCOMPARE(label.accessibleName(), QStringLiteral("1001"));
+    QCOMPARE(label->accessibleName(), QStringLiteral("1001"));
     QCOMPARE(labelNameChanges, 4);
 }
 
@@ -230,6 +273,121 @@ void TestControlsAccessibility::countsLeaveTheNameAloneWithoutAScreenReader()
     QCOMPARE(window->Label1->accessibleName(), QString());
     for (const QTimer *timer : window->Label1->findChildren<QTimer *>())
         QVERIFY(!timer->isActive());
+}
+
+// Down from "Quicksort" shows the separator line: the field reads "Trennlinie", with its caret at
+// the end, and the screen reader is told that this replaced "Quicksort"; the next Down replaces
+// "Trennlinie". The field shows the line all the while.
+void TestControlsAccessibility::arrowingOntoTheSeparatorSaysItsName()
+{
+    QComboBox *combo = window->ComboBox1;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(combo->lineEdit());
+    QVERIFY(field && field->textInterface() && field->editableTextInterface());
+    QCOMPARE(QAccessible::queryAccessibleInterface(combo)->child(1), field);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QVERIFY(field->state().editable && field->state().selectableText);
+    QCOMPARE(wholeText(field), QStringLiteral("Minsort"));
+    combo->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("Quicksort"));
+    fieldEvents.clear();
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QCOMPARE(combo->lineEdit()->text(), SeparatorLine);
+    QCOMPARE(Mode, 4);
+    QVERIFY2(fieldEvents.contains("-Quicksort") && fieldEvents.contains("+Trennlinie"),
+             qPrintable(fieldEvents.join('|')));
+    QVERIFY2(fieldEvents.filter(QStringLiteral("-----")).isEmpty(), qPrintable(fieldEvents.join('|')));
+    QCOMPARE(fieldEvents.last(), QStringLiteral("@10"));
+    QCOMPARE(wholeText(field), QStringLiteral("Trennlinie"));
+    QCOMPARE(field->text(QAccessible::Value), QStringLiteral("Trennlinie"));
+    QCOMPARE(field->textInterface()->cursorPosition(), 10);
+    int wordStart = -1;
+    int wordEnd = -1;
+    QCOMPARE(field->textInterface()->textAtOffset(3, QAccessible::WordBoundary, &wordStart, &wordEnd),
+             QStringLiteral("Trennlinie"));
+    QCOMPARE(std::pair(wordStart, wordEnd), std::pair(0, 10));
+    // Its characters lie along the line, left to right, inside the field.
+    const QRect first = field->textInterface()->characterRect(0);
+    const QRect last = field->textInterface()->characterRect(9);
+    QVERIFY2(field->rect().contains(first) && field->rect().contains(last),
+             qPrintable(QStringLiteral("%1, %2 in %3").arg(first.x()).arg(last.x()).arg(field->rect().x())));
+    QVERIFY(first.left() < last.left());
+    QCOMPARE(field->textInterface()->offsetAtPoint(last.center()), 9);
+
+    fieldEvents.clear();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QVERIFY2(fieldEvents.contains("-Trennlinie") &&
+                 fieldEvents.contains("+Vergleich: Minsort und Bubblesort"),
+             qPrintable(fieldEvents.join('|')));
+    QCOMPARE(wholeText(field), QStringLiteral("Vergleich: Minsort und Bubblesort"));
+    QCOMPARE(field->textInterface()->cursorPosition(), combo->lineEdit()->cursorPosition());
+}
+
+// A screen reader that moves the caret or edits the separator's field does so at the offsets it
+// reads.
+void TestControlsAccessibility::separatorFieldIsEditedAsItReads()
+{
+    QComboBox *combo = window->ComboBox1;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(combo->lineEdit());
+    combo->setCurrentIndex(3);
+    QAccessibleTextInterface *text = field->textInterface();
+    for (int offset = 0; offset <= 10; ++offset) {
+        text->setCursorPosition(offset);
+        QCOMPARE(text->cursorPosition(), offset);
+    }
+    text->setSelection(0, 2, 6);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(2, 6));
+    QCOMPARE(text->selectionCount(), 1);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    field->editableTextInterface()->replaceText(0, text->characterCount(), QStringLiteral("Bubblesort"));
+    QCOMPARE(combo->lineEdit()->text(), QStringLiteral("Bubblesort"));
+    QCOMPARE(Mode, 2);
+    QCOMPARE(wholeText(field), QStringLiteral("Bubblesort"));
+}
+
+// Into a field emptied by the user the separator line comes as an insertion of its name; deleted
+// as a whole, it goes as the removal of its name.
+void TestControlsAccessibility::separatorComesIntoAndLeavesAnEmptyField()
+{
+    QComboBox *combo = window->ComboBox1;
+    combo->setCurrentIndex(2);
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
+    QCOMPARE(combo->lineEdit()->text(), QString());
+    fieldEvents.clear();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QCOMPARE(combo->lineEdit()->text(), SeparatorLine);
+    QCOMPARE(fieldEvents.filter(QRegularExpression(QStringLiteral("^[-+]"))), QStringList{"+Trennlinie"});
+    combo->lineEdit()->selectAll();
+    fieldEvents.clear();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
+    QCOMPARE(combo->lineEdit()->text(), QString());
+    QCOMPARE(fieldEvents.filter(QRegularExpression(QStringLiteral("^[-+]"))), QStringList{"-Trennlinie"});
+    QVERIFY2(!fieldEvents.contains(QStringLiteral("@39")), qPrintable(fieldEvents.join('|')));
+}
+
+// Typing is read as typed, the separator's characters too when they are not the whole line.
+void TestControlsAccessibility::typedTextReadsAsTyped()
+{
+    QComboBox *combo = window->ComboBox1;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(combo->lineEdit());
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    fieldEvents.clear();
+    for (const char key : {'H', 'e', 'a', 'p', '-', '-'})
+        QTest::keyClick(window->windowHandle(), key);
+    QCOMPARE(combo->lineEdit()->text(), QStringLiteral("Heap--"));
+    QCOMPARE(wholeText(field), QStringLiteral("Heap--"));
+    QCOMPARE(field->textInterface()->cursorPosition(), 6);
+    QCOMPARE(fieldEvents.filter(QRegularExpression(QStringLiteral("^\\+"))),
+             QStringList({"+H", "+e", "+a", "+p", "+-", "+-"}));
 }
 
 QTEST_MAIN(TestControlsAccessibility)
