@@ -219,8 +219,12 @@ void TestControlsAccessibility::labelNameFollowsItsTextAtAPace()
     QCOMPARE(QAccessible::queryAccessibleInterface(label.get())->text(QAccessible::Name),
              QStringLiteral("1000"));
 
-    // Once a gap has gone by without a change, the next change is told at once.
+    // Once a gap has gone by without a change, the next change is told at once; an unchanged text
+    // tells nothing and starts no gap.
     QTRY_VERIFY(!gap->isActive());
+    paced->textChanged();
+    QVERIFY(!gap->isActive());
+    QCOMPARE(labelNameChanges, 3);
     label->setText(QStringLiteral("1001"));
     paced->textChanged();
     QCOMPARE(label->accessibleName(), QStringLiteral("1001"));

@@ -38,11 +38,14 @@ void PacedLabelName::accessibilityActiveChanged(bool active)
     m_label->setAccessibleName(QString());
 }
 
+// A gap starts only with a change told: an unchanged text, as the empty label's on every tick with
+// the counts off, costs nothing.
 void PacedLabelName::tell()
 {
     m_changedInGap = false;
-    if (m_label->accessibleName() != m_label->text())
-        m_label->setAccessibleName(m_label->text());
+    if (m_label->accessibleName() == m_label->text())
+        return;
+    m_label->setAccessibleName(m_label->text());
     m_gap.start();
 }
 
