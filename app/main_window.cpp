@@ -3,6 +3,9 @@
 #include "app/main_window.h"
 
 #include "app/accessibility/announcer.h"
+#include "app/accessibility/button_keys.h"
+#include "app/accessibility/combo_field_text.h"
+#include "app/accessibility/paced_label_name.h"
 
 #include <QFont>
 #include <QIcon>
@@ -62,6 +65,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         ComboBox1->setItemData(i, QSize(0, ComboItemHeight), Qt::SizeHintRole);
     // Read out, the separator line would be a row of dashes.
     ComboBox1->setItemData(SeparatorItem, QStringLiteral("Trennlinie"), Qt::AccessibleTextRole);
+    readFieldByItemsAccessibleText(ComboBox1);
     // Typed text stays as typed: Qt's inline completion would turn "B" into "Bubblesort" and start
     // a run, and report every key twice.
     ComboBox1->setCompleter(nullptr);
@@ -80,6 +84,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
     new Announcer(this);
+    pressWithReturnAndEnter({Button1, Button2, Button3});
+    paceAccessibleName(Label1);
 
     // Only now, with every setting in place, so that none of them reaches a handler.
     connectHandlers();
@@ -224,14 +230,14 @@ void TForm1::TrackBar1Change()
 
 void ShowCounts()
 {
-    if (!Form1->CheckBox1->isChecked()) {
+    if (!Form1->CheckBox1->isChecked())
         Form1->Label1->setText(QString());
-        return;
-    }
-    Form1->Label1->setText(QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\n"
-                                          "Minsort: %2 Vergleichsschritte.\r\n"
-                                          "Quicksort: %3 Vergleichsschritte.")
-                               .arg(Bubblesort->Comparisons)
-                               .arg(Minsort->Comparisons)
-                               .arg(Quicksort->Comparisons));
+    else
+        Form1->Label1->setText(QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\n"
+                                              "Minsort: %2 Vergleichsschritte.\r\n"
+                                              "Quicksort: %3 Vergleichsschritte.")
+                                   .arg(Bubblesort->Comparisons)
+                                   .arg(Minsort->Comparisons)
+                                   .arg(Quicksort->Comparisons));
+    labelTextChanged(Form1->Label1);
 }

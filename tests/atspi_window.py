@@ -164,6 +164,25 @@ press(automatic)
 wait_for(10, "the notification of its stop", lambda: heard_matching(r"Automatisch aus\."))
 check(not automatic.getState().contains(pyatspi.STATE_CHECKED), "automatisch is checked after the stop")
 
+# The separator line, put into the combo box's field as a screen reader can put it, reads as its
+# name, and the change is told with the name, never with the 39 dashes the field shows.
+field = next((child for child in combo if child.getRole() == pyatspi.ROLE_TEXT), None)
+if check(field is not None, "the combo box has no text field"):
+    changes = []
+
+    def on_text(event):
+        if event.source.path == field.path and event.type.startswith("object:text-changed:"):
+            changes.append((event.type.split(":")[2], event.any_data))
+
+    pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
+    field.queryEditableText().setTextContents("-" * 39)
+    wait_for(10, "the separator's name told as inserted", lambda: ("insert", "Trennlinie") in changes)
+    wait_for(10, "the start without a sort", lambda: heard_matching(r"Kein Sortierverfahren gewählt\."))
+    text = field.queryText()
+    check(text.getText(0, -1) == "Trennlinie" and text.caretOffset == 10,
+          f"the separator's field reads {text.getText(0, -1)!r}, caret at {text.caretOffset}")
+    check(not [data for _, data in changes if "---" in str(data)], f"dashes told: {changes}")
+
 for fault in faults:
     print("FAIL:", fault, file=sys.stderr)
 sys.exit(1 if faults else 0)
