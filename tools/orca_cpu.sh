@@ -12,22 +12,16 @@ set -euo pipefail
 tests=$(cd "$(dirname "$0")/../tests" && pwd)
 source "$tests/xvfb_session.sh"
 source "$tests/atspi_session.sh"
+source "$tests/orca_session.sh"
 in_atspi_session "$@"
 reader=$1 mode=$2 program=$3 seconds=${4:-10} counts=${5:-}
+# Orca goes before the registry it talks to.
+trap 'end_orca; end_atspi_session' EXIT
 
-matchbox-window-manager -use_titlebar no &
-atspi_pids+=($!)
-poll 20 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+start_window_manager
 if [[ $reader == orca ]]; then
-    mkdir -p "$atspi_dir/home"
-    # The shell that script(1) starts writes its process id, which Orca keeps, before it becomes Orca.
-    HOME="$atspi_dir/home" GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE= \
-        SPEECHD_ADDRESS="unix_socket:$atspi_dir/no-speech-server" TAVOLINE_ORCA_PID="$atspi_dir/orca.pid" \
-        script -qfec "echo \$\$ >\"\$TAVOLINE_ORCA_PID\" && exec /usr/bin/python3 $tests/orca_alone.py --debug-file=/dev/stdout" \
-        "$atspi_dir/orca.log" >/dev/null 2>&1 </dev/null &
-    atspi_pids+=($!)
-    poll 60 "Orca's start" grep -q "Screen reader on" "$atspi_dir/orca.log"
-    orca_pid=$(<"$atspi_dir/orca.pid")
+    log=$atspi_dir/orca.log
+    start_orca
 else
     # The bus is there, but no screen reader has switched Qt's bridge on.
     unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
