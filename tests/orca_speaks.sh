@@ -9,132 +9,11 @@
 # in FILE whatever the outcome.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb_session.sh"
-source "$here/atspi_session.sh"
+source "$here/orca_session.sh"
 in_atspi_session "$@"
-log="${TAVOLINE_ORCA_LOG:-$atspi_dir/orca.log}"
-transcript="${2:-$atspi_dir/transcript}"
-mkdir -p "$(dirname "$transcript")"
-kept_log=
-[[ -n "${TAVOLINE_ORCA_LOG:-}" ]] || kept_log="${2:+$(dirname "$2")/orca_debug.log}"
-[[ -z "$kept_log" ]] || rm -f "$kept_log"
+start_orca "${2:-}"
+start_heard_program "$1"
 
-# Each utterance is logged as SPEECH OUTPUT: 'TEXT', maybe followed by the voice: {...}, or by a
-# list of voices, [{...}], as flat review logs its lines.
-spoken() {
-    { tr -d '\r' <"$log"; } 2>/dev/null | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\(\[\?{.*}\]\?\)\?\$/\1/p"
-}
-# said TEXT: Orca has said TEXT since the mark.
-mark=0
-said() { spoken | tail -n +$((mark + 1)) | grep -qxF -- "$1"; }
-set_mark() { mark=$(spoken | wc -l); }
-
-# Ending its terminal ends Orca, which takes a moment; it goes before the registry it talks to, or
-# the bus would start another registry for it.
-orca_terminal=
-orca_pid=
-end_orca() {
-    [[ -n "$orca_terminal" ]] || return 0
-    kill "$orca_terminal" 2>/dev/null || true
-    wait "$orca_terminal" 2>/dev/null || true
-    local deadline=$((SECONDS + 10))
-    while [[ -n "$orca_pid" ]] && kill -0 "$orca_pid" 2>/dev/null; do
-        if ((SECONDS >= deadline)); then
-            echo "FAIL: Orca (pid $orca_pid) still runs 10 s after its terminal ended" >&2
-            return 1
-        fi
-        sleep 0.05
-    done
-}
-
-# What Orca said is kept whether the checks pass or not; on a failure, its whole log as well, and
-# the end of it is shown.
-end_orca_test() {
-    local status=$?
-    spoken >"$transcript"
-    if ((status != 0)) && [[ -n "$orca_terminal" ]]; then
-        local where="$log" state="ended"
-        if [[ -z "${TAVOLINE_ORCA_LOG:-}" ]]; then
-            where=${kept_log:-$(mktemp --suffix=-orca_debug.log)}
-            cp "$log" "$where" 2>/dev/null || { rm -f "$where" && where="(nowhere: it wrote none)"; }
-        fi
-        [[ -n "$orca_pid" ]] && kill -0 "$orca_pid" 2>/dev/null && state="still running"
-        echo "Orca (pid ${orca_pid:-unknown}, $state): its debug log is kept in $where; it ends with:" >&2
-        { tail -n 30 "$log" | tr -d '\r'; } >&2 2>/dev/null || true
-    fi
-    end_orca || status=1
-    end_atspi_session
-    exit "$status"
-}
-trap end_orca_test EXIT
-
-start_watched "the window manager" matchbox-window-manager -use_titlebar no
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-poll 20 "the window manager" wm_running
-
-# Orca sees only this session: its bus, X server, HOME and runtime folder, and nothing else of the
-# environment. No speech server: Orca would start one, which would speak aloud where there is a
-# sound card, and outlive the test. No braille: Orca would take over the user's braille display
-# through brltty, which serves the whole machine.
-# Orca's log is a file that Python buffers in blocks; written to a terminal, it is written line by
-# line, so each utterance can be waited for. script(1) gives Orca that terminal; its shell writes
-# its own process id, which Orca keeps, before it becomes Orca.
-orca_pid_file="$atspi_dir/orca.pid"
-env -i PATH="$PATH" SHELL=/bin/sh HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
-    GDK_BACKEND=x11 GSETTINGS_BACKEND=memory GIO_USE_VFS=local LANG=C.UTF-8 LANGUAGE= \
-    SPEECHD_ADDRESS="unix_socket:$atspi_dir/no-speech-server" SPEECHD_CMD="$atspi_dir/no-speech-dispatcher" \
-    TAVOLINE_ORCA_ALONE="$here/orca_alone.py" TAVOLINE_ORCA_PID="$orca_pid_file" \
-    script -qfec 'echo $$ >"$TAVOLINE_ORCA_PID" && exec /usr/bin/python3 "$TAVOLINE_ORCA_ALONE" --disable=braille,sound --debug-file=/dev/stdout' \
-    "$log" >/dev/null 2>&1 </dev/null &
-orca_terminal=$!
-# Orca ends its terminal when it ends: once known, Orca is what is watched, so that a failure names it.
-orca_known() {
-    [[ -s "$orca_pid_file" ]] && return 0
-    kill -0 "$orca_terminal" 2>/dev/null || fail "Orca's start: its terminal, script(1) (pid $orca_terminal), ended"
-    return 1
-}
-poll 20 "Orca's process" orca_known
-orca_pid=$(<"$orca_pid_file")
-watch_process "$orca_pid" "Orca (pid $orca_pid)"
-poll 60 "Orca's start" said "Screen reader on."
-
-set_mark
-start_program "$1"
-# The window's title, then the control that has the focus.
-poll 30 "Orca reading the new window" said "Tavoline visualisiert im Vergleich  frame."
-poll 30 "Orca reading the focused check box" said "Schrittanzeige check box not checked."
-
-# key KEY SPOKEN...: presses KEY in the window and waits until Orca has said each of the lines.
-key() {
-    set_mark
-    xdotool key --window "$window" "$1"
-    shift
-    local line
-    for line in "$@"; do
-        poll 20 "after the key, Orca saying '$line'" said "$line"
-    done
-}
-# like PATTERN: Orca has said a line matching the extended regular expression since the mark.
-like() { spoken | tail -n +$((mark + 1)) | grep -qE -- "^($1)\$"; }
-# hear KEY PATTERN...: presses KEY and waits for a line matching each PATTERN.
-hear() {
-    set_mark
-    xdotool key --window "$window" "$1"
-    shift
-    local pattern
-    for pattern in "$@"; do
-        poll 20 "after the key, Orca saying something like '$pattern'" like "$pattern"
-    done
-}
-# quiet SECONDS PATTERN: for that long after the mark, no line matches PATTERN.
-quiet() {
-    local until=$((SECONDS + $1))
-    while ((SECONDS < until)); do
-        if like "$2"; then fail "Orca said '$(spoken | tail -n +$((mark + 1)) | grep -E "^($2)\$" | head -1)'"; fi
-        sleep 0.2
-    done
-}
 value='[0-9]+'
 minsort_step="notification Stelle $value: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
 bubblesort_step="Stelle $value und $value: $value ist (nicht )?größer als $value, (getauscht|kein Tausch)\\."
@@ -202,4 +81,4 @@ hear KP_Subtract "Entering flat review\\." "automatisch"
 hear KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
 hear KP_Begin "Stelle 1: $value, .*"
 hear Insert+KP_Enter "Tavoline visualisiert im Vergleich "
-! grep -E "due to flood|DELUGE" "$log" || fail "Orca's event queue overflowed"
+no_flood
