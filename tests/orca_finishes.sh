@@ -47,7 +47,9 @@ fi
 key Tab "Einzelschritt push button."
 key Tab "automatisch push button."
 key Tab "Millisekunden pro Schritt slider 300."
-[[ $speed == End ]] || key Home "10"
+# Until the slider first moves, the timer keeps its 1000 ms although the slider shows 300.
+key Home "10"
+[[ $speed == Home ]] || key End "300"
 key shift+Tab "automatisch push button."
 hear space "notification Automatisch an: alle $interval Millisekunden ein Schritt\\."
 started=$mark
