@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -16,16 +17,61 @@ const QRegularExpression &wholeNumber()
     return pattern;
 }
 
+// A whole number as the field reads it: its text without blanks, plus sign or leading zeros, and
+// whether it lies below or above the limits. Any number of digits counts.
+struct Reading {
+    QString number;
+    int value = 0;
+    SizeEntry::Held held = SizeEntry::Held::No;
+};
+
+std::optional<Reading> read(const QString &text, int minimum, int maximum)
+{
+    const QRegularExpressionMatch match = wholeNumber().match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const bool negative = match.captured(1) == QLatin1String("-");
+    const QString digits = match.captured(2);
+    Reading reading;
+    reading.number = negative && digits != QLatin1String("0") ? QLatin1Char('-') + digits : digits;
+    // More digits than any limit has: the number lies beyond the limit on its side, whatever it is.
+    const qlonglong number = digits.size() > 9 ? (negative ? qlonglong(minimum) - 1 : qlonglong(maximum) + 1)
+                                               : reading.number.toLongLong();
+    if (number < minimum)
+        reading.held = SizeEntry::Held::AtMinimum;
+    else if (number > maximum)
+        reading.held = SizeEntry::Held::AtMaximum;
+    reading.value = int(std::clamp<qlonglong>(number, minimum, maximum));
+    return reading;
+}
+
 } // namespace
 
 BoundedSpinBox::BoundedSpinBox(QWidget *parent) : QSpinBox(parent)
 {
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) { m_typed = text; });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_edited = text;
+        m_anyTyped = true;
+    });
 }
 
-QString BoundedSpinBox::takeTyped()
+SizeEntry BoundedSpinBox::takeEntry()
 {
-    return std::exchange(m_typed, QString());
+    SizeEntry entry;
+    const QString edited = std::exchange(m_edited, QString()).trimmed();
+    const QString refused = std::exchange(m_refused, QString());
+    m_lastValid = QString();
+    if (!std::exchange(m_anyTyped, false))
+        return entry;
+    // Refused keys never reach the field: they are told after what it kept.
+    entry.typed = edited + refused;
+    entry.refused = !refused.isEmpty();
+    entry.value = value();
+    if (const std::optional<Reading> reading = read(edited, minimum(), maximum())) {
+        entry.kept = reading->number;
+        entry.held = reading->held;
+    }
+    return entry;
 }
 
 // Every whole number counts, however far out of range: the value it gives is held to the limits.
@@ -33,31 +79,45 @@ QString BoundedSpinBox::takeTyped()
 // keeps its last number.
 QValidator::State BoundedSpinBox::validate(QString &input, int &) const
 {
-    if (wholeNumber().match(input).hasMatch())
+    if (wholeNumber().match(input).hasMatch()) {
+        m_lastValid = input;
         return QValidator::Acceptable;
+    }
     const QString trimmed = input.trimmed();
-    if (trimmed.isEmpty() || trimmed == QLatin1String("-") || trimmed == QLatin1String("+"))
+    if (trimmed.isEmpty() || trimmed == QLatin1String("-") || trimmed == QLatin1String("+")) {
+        m_lastValid = input;
         return QValidator::Intermediate;
-    // Refused, so the field never shows it; a screen reader is told what became of it.
-    m_typed = input;
+    }
+    // Refused, so the field never shows it; a screen reader is told what became of it: what the
+    // key would have put into the field's text, which still holds what it last took.
+    const QString shown = m_lastValid.isNull() ? textFromValue(value()) : m_lastValid;
+    qsizetype before = 0;
+    while (before < input.size() && before < shown.size() && input[before] == shown[before])
+        ++before;
+    qsizetype after = 0;
+    while (after < input.size() - before && after < shown.size() - before &&
+           input[input.size() - 1 - after] == shown[shown.size() - 1 - after])
+        ++after;
+    m_refused += input.mid(before, input.size() - before - after);
+    m_anyTyped = true;
     return QValidator::Invalid;
 }
 
 int BoundedSpinBox::valueFromText(const QString &text) const
 {
-    const QRegularExpressionMatch match = wholeNumber().match(text);
-    if (!match.hasMatch())
-        return value();
-    const bool negative = match.captured(1) == QLatin1String("-");
-    // More digits than any limit has: the number lies beyond the limit on its side, whatever it is.
-    const QString digits = match.captured(2);
-    if (digits.size() > 9)
-        return negative ? minimum() : maximum();
-    return std::clamp(negative ? -digits.toInt() : digits.toInt(), minimum(), maximum());
+    const std::optional<Reading> reading = read(text, minimum(), maximum());
+    return reading ? reading->value : value();
 }
 
 // An unfinished entry (an empty field, a lone sign) gives way to the value in force.
 void BoundedSpinBox::fixup(QString &input) const
 {
     input = textFromValue(value());
+}
+
+// An arrow key or button replaces the text as a whole.
+void BoundedSpinBox::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    m_lastValid = QString();
 }

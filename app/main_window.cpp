@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/main_window.h"
 
-#include "app/accessibility.h"
+#include "app/accessibility/announcer.h"
 
 #include <QFont>
 #include <QIcon>
@@ -19,14 +19,13 @@ constexpr int ParkedLeft = 15000;
 // Out of the way while the mode changes; the parking that follows comes before any repaint.
 constexpr int AsideLeft = 1000;
 
-void stepShownVisualisers(StepCause cause)
+void stepShownVisualisers(const TForm1 *window, StepCause cause)
 {
     if (const ModeLayout *layout = layoutOf(Mode))
-        for (Visualiser which : layout->stepOrder) {
-            noteBeforeStep(which);
+        for (Visualiser which : layout->stepOrder)
             withVisualiser(which, [](auto &sorter) { sorter.Step(); });
-        }
-    announceSteps(cause);
+    if (Announcer *announcer = Announcer::of(window))
+        announcer->stepped(cause);
 }
 
 void moveAllPanelsTo(int left)
@@ -52,9 +51,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     // The visualisers that FormCreate makes put their panels on Form1, so it must point here first.
     Form1 = this;
-    // Before the first control, too: the screen reader's interface of the window is chosen by it.
     Host = {this, [this] { Timer1->stop(); }};
-    installSortingPanelAccessibility();
     setupUi(this);
     applyFonts();
     CheckBox2->resize(CheckBox2->sizeHint());
@@ -82,7 +79,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
-    watchControls(Timer1, Button3, SpinEdit1);
+    new Announcer(this);
 
     // Only now, with every setting in place, so that none of them reaches a handler.
     connectHandlers();
@@ -152,8 +149,10 @@ void TForm1::Button1Click()
     // The first run, pressed by Timer2 while a screen reader still reads out the new window, starts
     // without a word.
     const bool spoken = !Timer2->isActive();
+    Announcer *announcer = Announcer::of(this);
     if (!layout) {
-        announcePanelsPlaced(spoken);
+        if (announcer)
+            announcer->runStarted(spoken);
         return;
     }
     RandomRange = layout->randomRange;
@@ -166,14 +165,15 @@ void TForm1::Button1Click()
         if (runsStarted != thisRun)
             return;
     }
-    announcePanelsPlaced(spoken);
+    if (announcer)
+        announcer->runStarted(spoken);
 }
 
 void TForm1::Button2Click()
 {
     ShowCounts();
     Timer1->stop();
-    stepShownVisualisers(StepCause::Pressed);
+    stepShownVisualisers(this, StepCause::Pressed);
 }
 
 void TForm1::Button3Click()
@@ -182,7 +182,8 @@ void TForm1::Button3Click()
         Timer1->stop();
     else
         Timer1->start();
-    announceAutomaticStepping();
+    if (Announcer *announcer = Announcer::of(this))
+        announcer->automaticToggled();
 }
 
 void TForm1::CheckBox1Change()
@@ -205,7 +206,7 @@ void TForm1::ComboBox1Change()
 
 void TForm1::Timer1Timer()
 {
-    stepShownVisualisers(StepCause::Timer);
+    stepShownVisualisers(this, StepCause::Timer);
     ShowCounts();
 }
 

@@ -3,7 +3,7 @@
 // What a fill and a step cost, the step's repaint included, and how often the two fills of a
 // comparison, made back to back as "Start / Neu" makes them, read different tick counts and so
 // start from different data. It also gives what telling screen readers about a step adds.
-#include "app/accessibility.h"
+#include "app/accessibility/announcer.h"
 #include "app/main_window.h"
 #include "bench/step_driver.h"
 
@@ -82,8 +82,9 @@ void registerSteps()
 // cppcheck-suppress constParameterCallback ; Google Benchmark passes its State non-const
 void stepAnnouncement(benchmark::State &state)
 {
+    Announcer *announcer = Announcer::of(window);
     for (auto _ : state)
-        announceSteps();
+        announcer->stepped(StepCause::Timer);
 }
 BENCHMARK(stepAnnouncement)->Name("step/announcement");
 

@@ -15,6 +15,7 @@ from atspi_program import window_of_program
 PID = int(sys.argv[1])
 
 # The window's children over the bus, in order: role and name; None where the test below says more.
+# Each utterance has a notification of its own, eight in turn.
 CONTROLS = [
     ("label", ""),
     ("check box", "Schrittanzeige"),
@@ -25,8 +26,7 @@ CONTROLS = [
     ("chart", "Minsort"),
     ("chart", "Bubblesort"),
     ("chart", "Quicksort"),
-    ("notification", None),
-]
+] + [("notification", None)] * 8
 PANEL1 = [("push button", "Start / Neu"), ("combo box", "Sortierverfahren"), ("push button", "Einzelschritt")]
 PANEL2 = [("label", "Max "), ("slider", "Millisekunden pro Schritt"), ("push button", "automatisch")]
 ITEMS = ["Minsort", "Bubblesort", "Quicksort", "Trennlinie", "Vergleich: Minsort und Bubblesort",
@@ -80,7 +80,7 @@ def frames_below(node):
 
 window = wait_for(20, "the window on the accessibility bus", lambda: window_of_program(PID))
 minsort = wait_for(10, "the first run", lambda: next(
-    (c for c in window if c.getRoleName() == "chart" and c.name == "Minsort" and c.childCount == 100), None))
+    (c for c in window if c.getRoleName() == "chart" and c.name == "Minsort" and c.childCount == 101), None))
 
 check(matches(shape(window), CONTROLS), f"window's children: {shape(window)}")
 panels = [child for child in window if child.getRole() == pyatspi.ROLE_PANEL]
@@ -90,6 +90,10 @@ if check(len(panels) == 2, "two groups of controls"):
 check(window.getRole() == pyatspi.ROLE_FRAME, f"the window is a {window.getRoleName()}, not a frame")
 check(not frames_below(window), f"frames inside the window: {frames_below(window)}")
 check(minsort.description != "", "Minsort's chart has no description")
+# Its last child is a line along its top that names it, for flat review.
+line = minsort[100]
+check(line.getRole() == pyatspi.ROLE_LABEL and line.name == minsort.description,
+      f"the chart's line: {line.getRoleName()} {line.name!r}, description {minsort.description!r}")
 for chart in window:
     if chart.getRole() == pyatspi.ROLE_CHART and chart.name != "Minsort":
         check(chart.childCount == 0, f"the parked {chart.name} has {chart.childCount} bars")
@@ -102,7 +106,7 @@ def extents(node):
 
 # The bars, left to right inside the chart, each named after its place.
 chart_x, chart_y, chart_width, chart_height = extents(minsort)
-bars = list(minsort)
+bars = list(minsort)[:100]
 check([bar.name.split(":")[0] for bar in bars] == [f"Stelle {i}" for i in range(1, 101)],
       f"bar names: {[bar.name for bar in bars[:3]]}...")
 lefts = [extents(bar)[0] for bar in bars]
@@ -139,7 +143,7 @@ def press(node):
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
                                        "object:property-change:accessible-description")
 press(panels[0][2])
-step = r"Stelle 2: \d+ ist (nicht )?kleiner als das Minimum \d+.*"
+step = r"Durchgang ab Stelle 1, Minimum vorerst \d+\. Stelle 2: \d+ ist (nicht )?kleiner als das Minimum \d+.*"
 wait_for(10, f"a notification like {step!r}", lambda: heard_matching(step))
 check(not [kind for kind, _ in heard if "description" in kind], f"description changes: {heard}")
 

@@ -16,13 +16,13 @@ start_heard_program "$1"
 
 value='[0-9]+'
 minsort_step="notification Stelle $value: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
-bubblesort_step="Stelle $value und $value: $value ist (nicht )?größer als $value, (getauscht|kein Tausch)\\."
+bubblesort_step="Stellen $value und $value: $value ist (nicht )?größer als $value, (getauscht|kein Tausch)\\."
 
 key Tab "Start / Neu push button."
 key Tab "Sortierverfahren editable combo box." "Minsort."
 key Tab "Einzelschritt push button."
 # Each step says what it compared: Minsort's scan starts at place 2 against the minimum at place 1.
-hear space "notification Stelle 2: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
+hear space "notification Durchgang ab Stelle 1, Minimum vorerst $value\\. Stelle 2: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
 hear space "$minsort_step"
 key shift+Tab "Sortierverfahren editable combo box."
 hear Down "notification Bubblesort: 100 neue Werte\\."
@@ -31,13 +31,13 @@ hear space "notification $bubblesort_step"
 key shift+Tab "Sortierverfahren editable combo box."
 hear Down "notification Quicksort: 100 neue Werte\\."
 key Tab "Einzelschritt push button."
-hear space "notification Bereich 1 bis 100, Pivot $value von Stelle 50; .*"
+hear space "notification Bereich 1 bis 100, Pivot $value von Stelle 50\\. .*"
 key shift+Tab "Sortierverfahren editable combo box."
 hear Down "notification Kein Sortierverfahren gewählt\\."
 hear Down "notification Vergleich: Minsort und Bubblesort, je 100 neue Werte\\."
 key Tab "Einzelschritt push button."
 # One clause per algorithm, the upper panel first.
-hear space "notification Minsort: Stelle 2: .* Bubblesort: $bubblesort_step"
+hear space "notification Minsort: Durchgang ab Stelle 1, .* Bubblesort: $bubblesort_step"
 
 # The fastest speed with 10 values, the size typed out of range: it is corrected at the start.
 key Tab "automatisch push button."
@@ -58,7 +58,7 @@ key Tab "Sortierverfahren editable combo box."
 key Tab "Einzelschritt push button."
 key Tab "automatisch push button."
 hear space "notification Automatisch an: alle 10 Millisekunden ein Schritt\\." \
-    "notification Minsort fertig: 45 Vergleiche\\. Bubblesort fertig: 54 Vergleiche\\. Automatisch aus\\."
+    "notification Minsort fertig: 45 Vergleichsschritte\\. Bubblesort fertig: 54 Vergleichsschritte\\. Automatisch aus\\."
 # Bubblesort's timer ticks on after its end: its finish is spoken once, then nothing per tick.
 key shift+Tab "Einzelschritt push button."
 key shift+Tab "Sortierverfahren editable combo box."
@@ -67,7 +67,7 @@ hear Up "notification Quicksort: 10 neue Werte\\."
 hear Up "notification Bubblesort: 10 neue Werte\\."
 key Tab "Einzelschritt push button."
 key Tab "automatisch push button."
-hear space "notification Automatisch an: alle 10 Millisekunden ein Schritt\\." "notification Bubblesort fertig: 54 Vergleiche\\."
+hear space "notification Automatisch an: alle 10 Millisekunden ein Schritt\\." "notification Bubblesort fertig: 54 Vergleichsschritte\\."
 set_mark
 quiet 3 "notification .*"
 hear space "notification Automatisch aus\\."

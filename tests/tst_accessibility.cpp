@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-#include "app/accessibility.h"
+#include "app/accessibility/announcer.h"
 #include "app/main_window.h"
-#include "app/narration.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,13 +31,15 @@ namespace {
 // "Quicksort state".
 QStringList panelEvents;
 
+// The announcer's clock, which the tests move on.
+Announcer::Time fakeNow{0};
+
 // What a screen reader speaks wherever the focus is: each notification shown, with its time.
 struct Spoken {
     QString text;
-    qint64 atMs;
+    Announcer::Time at;
 };
 std::vector<Spoken> notifications;
-QElapsedTimer sinceStart;
 
 QString algorithmOf(const QObject *object)
 {
@@ -59,7 +61,7 @@ void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *source = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification) {
-        notifications.push_back({source->text(QAccessible::Name), sinceStart.elapsed()});
+        notifications.push_back({source->text(QAccessible::Name), fakeNow});
         return;
     }
     ++otherEvents;
@@ -85,6 +87,16 @@ QAccessibleInterface *interfaceOf(QObject *object)
 QString description(const TSortieralgorithmus &sorter)
 {
     return interfaceOf(sorter.Panel)->text(QAccessible::Description);
+}
+
+// When a listener would have heard each utterance to its end, had Orca said them one after the
+// other in the time the announcer reckons for them; the last one's end.
+Announcer::Time heardToTheEnd(const std::vector<Spoken> &spoken)
+{
+    Announcer::Time ends{-1000000};
+    for (const Spoken &utterance : spoken)
+        ends = std::max(ends, utterance.at) + speakingTime(utterance.text);
+    return ends;
 }
 
 QStringList heardTexts()
@@ -115,23 +127,32 @@ private slots:
     void barsGoWithTheirPanel();
     void panelsAreGroupsInAWindow();
     void separatorLineIsReadAsSuch();
-    void listenerPace_data();
-    void listenerPace();
-    void automaticSteppingSpeaksMilestonesAndEveryFinish_data();
-    void automaticSteppingSpeaksMilestonesAndEveryFinish();
-    void milestonesKeepAListenersPace();
+    void finishIsHeardSoonAfterTheSortEnds_data();
+    void finishIsHeardSoonAfterTheSortEnds();
+    void milestonesWaitForTheUser_data();
+    void milestonesWaitForTheUser();
+    void heldKeysAreToldOnceTheyStop_data();
+    void heldKeysAreToldOnceTheyStop();
+    void noTextIsOverwrittenBeforeItIsRead();
+    void finishOnTheRealClock();
     void automaticButtonIsPressedWhileTheTimerSteps_data();
     void automaticButtonIsPressedWhileTheTimerSteps();
-    void correctedSizeIsSpokenAtTheStart_data();
     void correctedSizeIsSpokenAtTheStart();
+    void chartsAreToldInOneKey();
     void typedTextKeepsLayoutAndMenuLeftToRight();
 
 private:
     TSortieralgorithmus &visualiser(const QString &algorithm) const;
     void startRun(int item, int count = 100);
     void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // Moves the announcer's clock on, and lets it speak what has become due.
+    void advance(Announcer::Time by);
+    // Ticks of automatic stepping at `interval`, on the announcer's clock, until `done` holds;
+    // returns the clock when the tick that made it hold came.
+    template <typename Done> Announcer::Time tickUntil(Announcer::Time interval, Done &&done);
 
     std::unique_ptr<TForm1> window;
+    Announcer *announcer = nullptr;
 };
 
 // Offscreen no screen reader switches accessibility on, so the test does, through the platform's
@@ -143,12 +164,15 @@ void TestAccessibility::initTestCase()
     QVERIFY(platform);
     platform->setActive(true);
     QVERIFY(QAccessible::isActive());
-    sinceStart.start();
 }
 
+// The window's announcer is replaced by one on the test's clock.
 void TestAccessibility::init()
 {
+    fakeNow = Announcer::Time{100000};
     window = std::make_unique<TForm1>();
+    delete Announcer::of(window.get());
+    announcer = new Announcer(window.get(), [] { return fakeNow; });
     window->show();
     automaticButton = window->Button3;
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -170,10 +194,28 @@ TSortieralgorithmus &TestAccessibility::visualiser(const QString &algorithm) con
     return *Quicksort;
 }
 
-// A new run of the given item of ComboBox1, once the start-up run is under way.
+void TestAccessibility::advance(Announcer::Time by)
+{
+    fakeNow += by;
+    announcer->wake();
+}
+
+template <typename Done> Announcer::Time TestAccessibility::tickUntil(Announcer::Time interval, Done &&done)
+{
+    constexpr int enoughTicks = 20000;
+    for (int tick = 0; tick < enoughTicks; ++tick) {
+        advance(interval);
+        window->Timer1Timer();
+        if (done())
+            return fakeNow;
+    }
+    return Announcer::Time{-1};
+}
+
+// A new run of the given item of ComboBox1, told once the burst of the start is over.
 void TestAccessibility::startRun(int item, int count)
 {
-    QTRY_VERIFY(!window->Timer2->isActive());
+    window->Timer2Timer();
     window->SpinEdit1->setValue(count);
     panelEvents.clear();
     if (window->ComboBox1->currentIndex() != item)
@@ -181,9 +223,11 @@ void TestAccessibility::startRun(int item, int count)
     else
         click(window->Button1);
     QCOMPARE(ItemCount, count);
+    advance(Announcer::BurstGap);
 }
 
-// Until the first run starts, the three blank panels lie on top of one another in view.
+// Until the first run starts, the three blank panels lie on top of one another in view, each a
+// chart with its line and no bars.
 void TestAccessibility::panelsAreNamedChartsBeforeTheFirstRun()
 {
     QVERIFY(window->Timer2->isActive());
@@ -194,10 +238,12 @@ void TestAccessibility::panelsAreNamedChartsBeforeTheFirstRun()
         if (child->role() == QAccessible::Chart) {
             charts << child->text(QAccessible::Name);
             QVERIFY(!child->state().invisible);
-            QCOMPARE(child->childCount(), 0);
-            const Visualiser which = *visualiserWithPanel(static_cast<QWidget *>(child->object()));
-            QCOMPARE(child->text(QAccessible::Description),
-                     withVisualiser(which, [](const auto &sorter) { return chartSummary(sorter); }));
+            QCOMPARE(child->childCount(), 1);
+            QCOMPARE(child->child(0)->role(), QAccessible::StaticText);
+            const QString summary =
+                child->text(QAccessible::Name) + QStringLiteral(": noch nicht gestartet.");
+            QCOMPARE(child->text(QAccessible::Description), summary);
+            QCOMPARE(child->child(0)->text(QAccessible::Name), summary);
         }
     }
     QCOMPARE(charts, (QStringList{"Minsort", "Bubblesort", "Quicksort"}));
@@ -256,9 +302,11 @@ void TestAccessibility::stepsAreToldWithoutAnEventPerPanel_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("firstStep"); // empty: nothing is shown, nothing is said
-    const QString minsort = QStringLiteral("Stelle 2: \\d+ ist (nicht )?kleiner als das Minimum \\d+.*");
-    const QString bubblesort = QStringLiteral("Stelle 1 und 2: \\d+ ist (nicht )?größer als \\d+.*");
-    const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+ von Stelle 50; .*");
+    const QString minsort = QStringLiteral(
+        "Durchgang ab Stelle 1, Minimum vorerst \\d+\\. Stelle 2: \\d+ ist (nicht )?kleiner als das "
+        "Minimum \\d+.*");
+    const QString bubblesort = QStringLiteral("Stellen 1 und 2: \\d+ ist (nicht )?größer als \\d+.*");
+    const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+ von Stelle 50\\. .*");
     QTest::newRow("Minsort") << 0 << "Minsort: 100 neue Werte." << minsort;
     QTest::newRow("Bubblesort") << 1 << "Bubblesort: 100 neue Werte." << bubblesort;
     QTest::newRow("Quicksort") << 2 << "Quicksort: 100 neue Werte." << quicksort;
@@ -289,6 +337,8 @@ void TestAccessibility::stepsAreToldWithoutAnEventPerPanel()
         panelEvents.clear();
         notifications.clear();
         click(window->Button2);
+        QVERIFY(notifications.empty());
+        advance(Announcer::BurstGap);
         QCOMPARE(panelEvents, QStringList{});
         QCOMPARE(notifications.size(), std::size_t(firstStep.isEmpty() ? 0 : 1));
         if (step == 1 && !firstStep.isEmpty())
@@ -298,8 +348,9 @@ void TestAccessibility::stepsAreToldWithoutAnEventPerPanel()
                      qPrintable(notifications.front().text));
     }
     for (Visualiser which : AllVisualisers)
-        QCOMPARE(description(*visualiserOf(which)),
-                 withVisualiser(which, [](const auto &sorter) { return chartSummary(sorter); }));
+        QCOMPARE(description(*visualiserOf(which)), withVisualiser(which, [this, which](const auto &sorter) {
+                     return chartSummary(sorter, announcer->runView(which));
+                 }));
 }
 
 void TestAccessibility::barsAreTheChartsItems_data()
@@ -312,7 +363,8 @@ void TestAccessibility::barsAreTheChartsItems_data()
 }
 
 // Each shown chart holds one item per value, standing on the bar's column, named after the bar
-// with the colour it is shown in; a parked chart holds none.
+// with the colour it is shown in, and a line along its top that names the chart; a parked chart
+// holds none.
 void TestAccessibility::barsAreTheChartsItems()
 {
     QFETCH(int, item);
@@ -323,21 +375,34 @@ void TestAccessibility::barsAreTheChartsItems()
         QAccessibleInterface *chart = interfaceOf(sorter.Panel);
         const bool isShown = shown.contains(nameOf(which));
         QCOMPARE(chart->state().invisible, !isShown);
-        QCOMPARE(chart->childCount(), isShown ? 10 : 0);
+        QCOMPARE(chart->childCount(), isShown ? 11 : 0);
         QCOMPARE(chart->child(0) == nullptr, !isShown);
-        for (int position = 1; position <= chart->childCount(); ++position) {
+        if (!isShown)
+            continue;
+        for (int position = 1; position <= 10; ++position) {
             QAccessibleInterface *bar = chart->child(position - 1);
             QCOMPARE(bar->role(), QAccessible::ListItem);
             QCOMPARE(bar->parent(), chart);
             QCOMPARE(chart->indexOfChild(bar), position - 1);
-            const QRect column(sorter.Panel->mapToGlobal(QPoint(BarPitch * position - 2, 0)),
-                               QSize(5, sorter.Baseline));
+            // Below the chart's line, which is 6 pixels high.
+            const QRect column(sorter.Panel->mapToGlobal(QPoint(BarPitch * position - 2, 6)),
+                               QSize(5, sorter.Baseline - 6));
             QCOMPARE(bar->rect(), column);
             QCOMPARE(chart->childAt(column.center().x(), column.center().y()), bar);
-            QCOMPARE(bar->text(QAccessible::Name), withVisualiser(which, [position](const auto &s) {
-                         return barName(s, position, Qt::black);
+            QCOMPARE(bar->text(QAccessible::Name),
+                     withVisualiser(which, [this, which, position](const auto &s) {
+                         return barName(s, position, Qt::black, announcer->runView(which));
                      }));
         }
+        // Its own line in flat review, above the bars' one.
+        QAccessibleInterface *line = chart->child(10);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(chart->indexOfChild(line), 10);
+        QCOMPARE(line->text(QAccessible::Name), description(sorter));
+        QVERIFY(line->text(QAccessible::Name).startsWith(nameOf(which) + QLatin1Char(':')));
+        QCOMPARE(line->rect().top(), sorter.Panel->mapToGlobal(QPoint(0, 0)).y());
+        QVERIFY(line->rect().center().y() + 5 < chart->child(0)->rect().center().y());
+        QVERIFY(line->rect().top() < chart->child(0)->rect().top());
     }
 }
 
@@ -348,17 +413,18 @@ void TestAccessibility::barsGoWithTheirPanel()
     startRun(0, 10);
     QAccessibleInterface *chart = interfaceOf(Minsort->Panel);
     std::vector<QAccessible::Id> bars;
-    bars.reserve(std::size_t(chart->childCount()));
     for (int index = 0; index < chart->childCount(); ++index)
         bars.push_back(QAccessible::uniqueId(chart->child(index)));
     click(window->Button2);
     // The scan has moved on to place 3, drawn green.
     QCOMPARE(Minsort->Scan, 3);
-    QCOMPARE(chart->child(2)->text(QAccessible::Name), barName(*Minsort, 3, Qt::green));
+    QCOMPARE(chart->child(2)->text(QAccessible::Name),
+             barName(*Minsort, 3, Qt::green, announcer->runView(Visualiser::Minsort)));
     startRun(0, 20);
-    QCOMPARE(chart->childCount(), 20);
-    for (std::size_t index = 0; index < bars.size(); ++index)
+    QCOMPARE(chart->childCount(), 21);
+    for (std::size_t index = 0; index + 1 < bars.size(); ++index)
         QCOMPARE(QAccessible::uniqueId(chart->child(int(index))), bars[index]);
+    QCOMPARE(QAccessible::uniqueId(chart->child(20)), bars.back());
     window.reset();
     for (QAccessible::Id bar : bars)
         QVERIFY(!QAccessible::accessibleInterface(bar));
@@ -412,110 +478,216 @@ void TestAccessibility::separatorLineIsReadAsSuch()
     QCOMPARE(interfaceOf(combo)->text(QAccessible::Value), QStringLiteral("Trennlinie"));
 }
 
-void TestAccessibility::listenerPace_data()
-{
-    QTest::addColumn<int>("userActed"); // ms; -1: never
-    QTest::addColumn<int>("spoke");     // ms; -1: never
-    QTest::addColumn<int>("now");
-    QTest::addColumn<bool>("milestone");
-    QTest::addColumn<int>("finishWaits");
-    QTest::newRow("nothing yet") << -1 << -1 << 0 << true << 0;
-    QTest::newRow("spoken 2999 ms ago") << -1 << 0 << 2999 << false << 0;
-    QTest::newRow("spoken 3000 ms ago") << -1 << 0 << 3000 << true << 0;
-    QTest::newRow("key 1499 ms ago") << 0 << -1 << 1499 << false << 1;
-    QTest::newRow("key 1500 ms ago") << 0 << -1 << 1500 << true << 0;
-    QTest::newRow("key just now, spoken long ago") << 10000 << 0 << 10000 << false << 1500;
-}
-
-void TestAccessibility::listenerPace()
-{
-    QFETCH(int, userActed);
-    QFETCH(int, spoke);
-    QFETCH(int, now);
-    QFETCH(bool, milestone);
-    QFETCH(int, finishWaits);
-    using Time = ListenerPace::Time;
-    ListenerPace pace;
-    if (userActed >= 0)
-        pace.userActed(Time{userActed});
-    if (spoke >= 0)
-        pace.spoke(Time{spoke});
-    QCOMPARE(pace.milestoneMayBeSpoken(Time{now}), milestone);
-    QCOMPARE(pace.finishWaits(Time{now}).count(), finishWaits);
-}
-
-void TestAccessibility::automaticSteppingSpeaksMilestonesAndEveryFinish_data()
+void TestAccessibility::finishIsHeardSoonAfterTheSortEnds_data()
 {
     QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("finish");
-    QTest::addColumn<bool>("stops");
-    QTest::newRow("Minsort") << 0 << "Minsort fertig: 45 Vergleiche\\. Automatisch aus\\." << true;
-    // Its timer ticks on after the end.
-    QTest::newRow("Bubblesort") << 1 << "Bubblesort fertig: 54 Vergleiche\\." << false;
-    QTest::newRow("Quicksort") << 2 << "Quicksort fertig: \\d+ Vergleiche\\. Automatisch aus\\." << true;
-    QTest::newRow("Minsort and Bubblesort")
-        << 4 << "Minsort fertig: 45 Vergleiche\\. Bubblesort fertig: 54 Vergleiche\\. Automatisch aus\\."
-        << true;
-    QTest::newRow("Bubblesort and Quicksort")
-        << 6 << "Quicksort fertig: \\d+ Vergleiche\\. Automatisch aus\\." << true;
+    QTest::addColumn<int>("interval");
+    const char *const modes[] = {"Minsort",
+                                 "Bubblesort",
+                                 "Quicksort",
+                                 nullptr,
+                                 "Minsort and Bubblesort",
+                                 "Minsort and Quicksort",
+                                 "Bubblesort and Quicksort"};
+    for (const int interval : {10, 300})
+        for (int item = 0; item < 7; ++item)
+            if (modes[item])
+                QTest::addRow("%s at %d ms", modes[item], interval) << item << interval;
 }
 
-// At the fastest speed 10 values are sorted within the quiet time after the key that started the
-// stepping: the finish is spoken once that is over, once, however long the timer ticks on.
-void TestAccessibility::automaticSteppingSpeaksMilestonesAndEveryFinish()
+// 100 values stepped to the end: milestones are spoken only once the last utterance has probably
+// been said, so that each finish, said once and with the count it finished with, is heard at most
+// 3 s after it happened, with the stop where a finished sort stopped the timer.
+void TestAccessibility::finishIsHeardSoonAfterTheSortEnds()
 {
     QFETCH(int, item);
-    QFETCH(QString, finish);
-    QFETCH(bool, stops);
-    startRun(item, 10);
-    window->TrackBar1->setValue(10);
-    window->Button3->setFocus();
+    QFETCH(int, interval);
+    startRun(item, 100);
+    window->TrackBar1->setValue(interval);
+    click(window->Button3);
+    advance(Announcer::QuietAfterUser);
     notifications.clear();
-    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
-    const qint64 pressedAt = sinceStart.elapsed();
-    QTest::keyClick(window->Button3, Qt::Key_Space);
-    QCOMPARE(heardTexts(), QStringList{"Automatisch an: alle 10 Millisekunden ein Schritt."});
-    // A slow machine may take long enough for a milestone to come first.
-    const QRegularExpression finished(QRegularExpression::anchoredPattern(finish));
-    const auto finishes = [&finished] {
-        std::vector<Spoken> found;
-        std::copy_if(notifications.begin(), notifications.end(), std::back_inserter(found),
-                     [&finished](const Spoken &spoken) { return finished.match(spoken.text).hasMatch(); });
-        return found;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!finishes().empty(), 10000);
-    QVERIFY2(finishes().front().atMs - pressedAt >= ListenerPace::QuietAfterUser.count(),
-             qPrintable(heardTexts().join('|')));
-    QCOMPARE(window->Timer1->isActive(), !stops);
-    const std::size_t heard = notifications.size();
-    if (!stops) {
-        ticks.clear();
-        QTRY_VERIFY(ticks.count() >= 100);
-        click(window->Button3);
+    const std::vector<Visualiser> shown = layoutOf(Mode)->stepOrder;
+    // The tick at which each shown sort finished, and its count then.
+    std::map<Visualiser, std::pair<Announcer::Time, int>> finished;
+    constexpr int enoughTicks = 20000;
+    constexpr int ticksOnAfterTheEnd = 50;
+    int ticksAfterTheEnd = 0;
+    for (int tick = 0;
+         tick < enoughTicks && window->Timer1->isActive() && ticksAfterTheEnd < ticksOnAfterTheEnd; ++tick) {
+        advance(Announcer::Time{interval});
+        window->Timer1Timer();
+        for (Visualiser which : shown)
+            if (withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); }) &&
+                !finished.count(which))
+                finished[which] = {fakeNow, visualiserOf(which)->Comparisons};
+        ticksAfterTheEnd += finished.size() == shown.size() ? 1 : 0;
     }
-    QCOMPARE(finishes().size(), std::size_t(1));
-    QCOMPARE(notifications.size(), heard + (stops ? 0 : 1));
+    QVERIFY(!finished.empty());
+    // A Bubblesort alone ticks on after its end, until "automatisch" stops it.
+    const bool stoppedByItself = !window->Timer1->isActive();
+    if (!stoppedByItself)
+        click(window->Button3);
+    advance(Announcer::QuietAfterUser);
+
+    const QString heard = heardTexts().join('|');
+    for (const auto &[which, end] : finished) {
+        const QString finish =
+            QStringLiteral("%1 fertig: %2 Vergleichsschritte.").arg(nameOf(which)).arg(end.second);
+        QCOMPARE(heard.count(finish), 1);
+        const auto told =
+            std::find_if(notifications.begin(), notifications.end(),
+                         [&finish](const Spoken &spoken) { return spoken.text.contains(finish); });
+        const std::vector<Spoken> before(notifications.begin(), told);
+        const Announcer::Time heardFrom = std::max(told->at, heardToTheEnd(before));
+        QVERIFY2(heardFrom - end.first <= Announcer::Time{3000},
+                 qPrintable(QStringLiteral("%1 heard %2 ms after it ended: %3")
+                                .arg(finish)
+                                .arg((heardFrom - end.first).count())
+                                .arg(heard)));
+        if (stoppedByItself && which != Visualiser::Bubblesort)
+            QVERIFY2(told->text.endsWith(QStringLiteral("Automatisch aus.")), qPrintable(told->text));
+    }
+    // Nothing but a finish is sent before the last utterance has probably been said.
+    for (std::size_t i = 1; i < notifications.size(); ++i)
+        QVERIFY2(notifications[i].at >=
+                         heardToTheEnd({notifications.begin(), notifications.begin() + long(i)}) ||
+                     notifications[i].text.contains(QStringLiteral(" fertig: ")) ||
+                     notifications[i].text.startsWith(QStringLiteral("Automatisch")),
+                 qPrintable(notifications[i].text));
 }
 
-// With 50 values Minsort makes a place final about twice a second at the fastest speed: one in
-// three seconds is spoken, none within the quiet time after a key, and the ticks send no other event.
-void TestAccessibility::milestonesKeepAListenersPace()
+void TestAccessibility::milestonesWaitForTheUser_data()
 {
+    QTest::addColumn<bool>("keyPress");
+    QTest::newRow("key press") << true;
+    QTest::newRow("focus change") << false;
+}
+
+// Whatever the user did last is answered first: no milestone within the quiet time after a key
+// press or a focus change. A key stops Orca's speech, so the next milestone need not wait for
+// what was being said; after a focus change it waits for that as well.
+void TestAccessibility::milestonesWaitForTheUser()
+{
+    QFETCH(bool, keyPress);
     startRun(0, 50);
     window->TrackBar1->setValue(10);
     click(window->Button3);
-    otherEvents = 0;
+    advance(Announcer::QuietAfterUser);
     notifications.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(notifications.size(), std::size_t(1), 10000);
-    QTest::keyClick(window->Button3, Qt::Key_Control);
-    const qint64 keyAt = sinceStart.elapsed();
-    QTRY_COMPARE_WITH_TIMEOUT(notifications.size(), std::size_t(2), 10000);
-    QCOMPARE(otherEvents, 0);
+    otherEvents = 0;
+    tickUntil(Announcer::Time{10}, [] { return !notifications.empty(); });
+    const Spoken first = notifications.front();
+    announcer->userActed(keyPress);
+    const Announcer::Time actedAt = fakeNow;
+    tickUntil(Announcer::Time{10}, [] { return notifications.size() == 2; });
+    QCOMPARE(notifications.size(), std::size_t(2));
+    const Spoken second = notifications.back();
+    QVERIFY(second.at - actedAt >= Announcer::QuietAfterUser);
+    QVERIFY(second.at - actedAt < Announcer::QuietAfterUser + Announcer::Time{1000});
+    if (!keyPress)
+        QVERIFY(second.at >= first.at + speakingTime(first.text));
     for (const Spoken &spoken : notifications)
-        QVERIFY2(spoken.text.startsWith(QStringLiteral("Minsort: Stelle ")), qPrintable(spoken.text));
-    QVERIFY(notifications[1].atMs - notifications[0].atMs >= ListenerPace::MilestoneGap.count());
-    QVERIFY(notifications[1].atMs - keyAt >= ListenerPace::QuietAfterUser.count());
-    click(window->Button3);
+        QVERIFY2(spoken.text.startsWith(QStringLiteral("Stelle ")), qPrintable(spoken.text));
+    QCOMPARE(otherEvents, 0);
+}
+
+void TestAccessibility::heldKeysAreToldOnceTheyStop_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Einzelschritt") << "Button2"
+                                   << "30 Schritte\\. Stelle \\d+: .*";
+    QTest::newRow("Start / Neu") << "Button1"
+                                 << "Minsort: 100 neue Werte\\.";
+    QTest::newRow("combo box") << "ComboBox1"
+                               << "Bubblesort: 100 neue Werte\\.";
+}
+
+// A held key repeats some 30 times a second: the burst is told once, when the keys stop, and the
+// panels are told once that they were shown or parked.
+void TestAccessibility::heldKeysAreToldOnceTheyStop()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, told);
+    startRun(0, 100);
+    notifications.clear();
+    panelEvents.clear();
+    otherEvents = 0;
+    auto *widget = window->findChild<QWidget *>(control);
+    widget->setFocus();
+    const Announcer::Time repeat{33};
+    for (int press = 0; press < 30; ++press) {
+        // Down and Up in turn, ending on Bubblesort.
+        if (control == QLatin1String("ComboBox1"))
+            window->ComboBox1->setCurrentIndex(press % 2);
+        else
+            static_cast<QAbstractButton *>(widget)->click();
+        advance(repeat);
+        QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+    }
+    advance(Announcer::BurstGap);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(told))
+                 .match(notifications.front().text)
+                 .hasMatch(),
+             qPrintable(notifications.front().text));
+    QCOMPARE(panelEvents.size(), control == QLatin1String("Button2") ? 0 : 3);
+}
+
+// Each utterance is a notification of its own, whose text stays until seven others have followed:
+// a screen reader that reads it late still reads what was meant.
+void TestAccessibility::noTextIsOverwrittenBeforeItIsRead()
+{
+    startRun(0, 10);
+    std::vector<QAccessibleInterface *> sources;
+    QStringList texts;
+    notifications.clear();
+    for (int press = 0; press < NotificationRing::Size; ++press) {
+        click(window->Button2);
+        advance(Announcer::BurstGap);
+        texts << notifications.back().text;
+    }
+    QCOMPARE(notifications.size(), std::size_t(NotificationRing::Size));
+    const NotificationRing &ring = announcer->notifications();
+    QStringList stillThere;
+    for (int index = 0; index < NotificationRing::Size; ++index)
+        stillThere << ring.at(index)->text(QAccessible::Name);
+    for (const QString &text : texts)
+        QVERIFY2(stillThere.contains(text), qPrintable(text));
+    QAccessibleInterface *root = interfaceOf(window.get());
+    const int notificationsFrom = root->childCount() - NotificationRing::Size;
+    for (int index = 0; index < NotificationRing::Size; ++index) {
+        QCOMPARE(root->child(notificationsFrom + index), ring.at(index));
+        QCOMPARE(root->indexOfChild(ring.at(index)), notificationsFrom + index);
+        QCOMPARE(ring.at(index)->parent(), root);
+    }
+}
+
+// The pace once on the real clock, as the program runs it: 10 values at the fastest speed end
+// within the quiet time after the key, and the finish is said once that is over, once.
+void TestAccessibility::finishOnTheRealClock()
+{
+    window.reset();
+    window = std::make_unique<TForm1>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    announcer = Announcer::of(window.get());
+    window->Timer2Timer();
+    window->SpinEdit1->setValue(10);
+    click(window->Button1);
+    window->TrackBar1->setValue(10);
+    window->Button3->setFocus();
+    QElapsedTimer sincePress;
+    notifications.clear();
+    QTest::keyClick(window->Button3, Qt::Key_Space);
+    sincePress.start();
+    const QString finish = QStringLiteral("Minsort fertig: 45 Vergleichsschritte. Automatisch aus.");
+    QTRY_VERIFY_WITH_TIMEOUT(heardTexts().contains(finish), 10000);
+    QVERIFY(sincePress.elapsed() >= Announcer::QuietAfterUser.count());
+    QCOMPARE(heardTexts().count(finish), 1);
+    QCOMPARE(heardTexts().front(),
+             QStringLiteral("Automatisch an: alle 10 Millisekunden ein Schritt. Minsort: 10 neue Werte."));
 }
 
 void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps_data()
@@ -525,10 +697,11 @@ void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps_data()
     QTest::newRow("automatisch") << "Button3"
                                  << "Automatisch aus\\.";
     QTest::newRow("Einzelschritt") << "Button2"
-                                   << "Automatisch aus\\. Stelle .*";
+                                   << "Automatisch aus\\. Durchgang ab Stelle 1, .*";
     QTest::newRow("another mode") << "ComboBox1"
                                   << "Automatisch aus\\. Bubblesort: 10 neue Werte\\.";
-    QTest::newRow("the sort's end") << QString() << "Minsort fertig: 45 Vergleiche\\. Automatisch aus\\.";
+    QTest::newRow("the sort's end") << QString()
+                                    << "Minsort fertig: 45 Vergleichsschritte\\. Automatisch aus\\.";
 }
 
 // The button stays a plain push button on the screen; to a screen reader it is checked while the
@@ -555,43 +728,47 @@ void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps()
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 10000);
     QVERIFY(!button->state().checked);
     QCOMPARE(automaticStateEvents, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!notifications.empty(), 5000);
+    advance(Announcer::QuietAfterUser);
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(spoken))
                  .match(heardTexts().join('|'))
                  .hasMatch(),
              qPrintable(heardTexts().join('|')));
 }
 
-void TestAccessibility::correctedSizeIsSpokenAtTheStart_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("too small") << "5";
-    QTest::newRow("too large") << "500";
-    QTest::newRow("a letter") << "x";
-    QTest::newRow("in range") << "50";
-}
-
 // What the size field made of a typed entry is said when the size is taken, with the start: at
 // the field's focus loss Orca is busy with the next control, which a notification would cut off.
 void TestAccessibility::correctedSizeIsSpokenAtTheStart()
 {
-    QFETCH(QString, typed);
-    QTRY_VERIFY(!window->Timer2->isActive());
+    window->Timer2Timer();
     window->CheckBox2->setChecked(true);
     window->SpinEdit1->setFocus();
     window->SpinEdit1->selectAll();
-    QTest::keyClicks(window->SpinEdit1, typed);
+    QTest::keyClicks(window->SpinEdit1, QStringLiteral("5a"));
     window->Button1->setFocus();
     notifications.clear();
     click(window->Button1);
-    const QString corrected = sizeCorrection(typed, 10, 100);
-    QCOMPARE(corrected.isEmpty(), typed == QLatin1String("50"));
-    const QString start = narrateStart(1, ItemCount);
+    advance(Announcer::BurstGap);
     QCOMPARE(heardTexts(),
-             QStringList{corrected.isEmpty() ? start : corrected + QStringLiteral(". ") + start});
+             QStringList{"5a ist keine Zahl; 5 ist zu klein, Feldgröße 10. Minsort: 10 neue Werte."});
     notifications.clear();
     click(window->Button1);
-    QCOMPARE(heardTexts(), QStringList{start});
+    advance(Announcer::BurstGap);
+    QCOMPARE(heardTexts(), QStringList{"Minsort: 10 neue Werte."});
+}
+
+// F2 says where every shown chart stands, the upper one first, as the charts' descriptions say it.
+void TestAccessibility::chartsAreToldInOneKey()
+{
+    startRun(5, 10);
+    click(window->Button2);
+    advance(Announcer::BurstGap);
+    notifications.clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->Button2->setFocus();
+    QTest::keyClick(window->Button2, Qt::Key_F2);
+    QCOMPARE(heardTexts(), QStringList{description(*Minsort) + QLatin1Char(' ') + description(*Quicksort)});
+    QVERIFY(heardTexts().front().startsWith(QStringLiteral("Minsort: 10 Werte, ")));
 }
 
 // Qt cannot give the typed text a reading order of its own; what must hold is that the field, its

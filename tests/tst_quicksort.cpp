@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "sorting/quicksort.h"
+#include "step_records.h"
 #include "test_support.h"
 
 #include <QPainter>
@@ -55,6 +56,52 @@ QString pictureMismatch(TSortieralgorithmus &sorter, const QString &colours, con
     return {};
 }
 
+// What the last step decided, in the trace's own words: "take, left 1:50, right 5:30, exchange"
+// takes a range and finds 50 at the left index and 30 at the right one, before exchanging them.
+// Where the left index moved on, the right one is given by its position alone, unread.
+QString recordText(const TQuicksort::StepRecord &record)
+{
+    using Record = TQuicksort::StepRecord;
+    switch (record.kind) {
+    case Record::Kind::None:
+        return QStringLiteral("none");
+    case Record::Kind::NoQueue:
+        return QStringLiteral("no queue");
+    case Record::Kind::Finished:
+        return QStringLiteral("finished");
+    case Record::Kind::Partition:
+        break;
+    }
+    QStringList parts;
+    if (record.tookRange)
+        parts << QStringLiteral("take");
+    switch (record.comparison) {
+    case Record::Comparison::None:
+        break;
+    case Record::Comparison::LeftMoves:
+        parts << "left " + positionValue(record.left, record.leftValue)
+              << QStringLiteral("right %1").arg(record.right) << QStringLiteral("left moves");
+        break;
+    case Record::Comparison::RightMoves:
+    case Record::Comparison::Exchange:
+        parts << "left " + positionValue(record.left, record.leftValue)
+              << "right " + positionValue(record.right, record.rightValue)
+              << (record.comparison == Record::Comparison::Exchange ? QStringLiteral("exchange")
+                                                                    : QStringLiteral("right moves"));
+        break;
+    }
+    if (record.closed) {
+        parts << QStringLiteral("close");
+        if (record.pushedRight)
+            parts << QStringLiteral("push right");
+        if (record.pushedLeft)
+            parts << QStringLiteral("push left");
+        if (!record.pushedRight && !record.pushedLeft)
+            parts << QStringLiteral("push nothing");
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 // Steps until the run switches Timer1 off, at most `limit` times, and returns how many it took.
 int stepUntilComplete(TQuicksort &sorter, QTimer &timer, int limit, const std::function<void()> &afterStep)
 {
@@ -83,6 +130,8 @@ private slots:
     void firstStepTakesTheWholeRange();
     void twoPositionRanges_data();
     void twoPositionRanges();
+    void recordAroundInit_data();
+    void recordAroundInit();
     void equalValuesExchangeAtEveryComparison();
     void sortsIntoAscendingOrder_data();
     void sortsIntoAscendingOrder();
@@ -111,54 +160,56 @@ void TestQuicksort::workedTrace_data()
     QTest::addColumn<QList<int>>("shownMarkers");
     QTest::addColumn<QList<int>>("erasedMarkers");
     QTest::addColumn<bool>("timerRuns");
+    QTest::addColumn<QString>("record");
 
     QTest::newRow("1: takes 1..5 and exchanges 1 and 5")
         << 1 << QStringList{"line x=3 green", "line x=39 green", "1 black", "1 red", "5 black",
                             "5 blue",         "1 white",         "5 white", "1 red", "5 blue",
                             "1 black",        "2 red",           "5 black", "4 blue"}
         << QList<int>{30, 10, 40, 20, 50} << 2 << 4 << 40 << QList<int>{} << "-r-b-" << QList<int>{3, 39}
-        << QList<int>{} << true;
+        << QList<int>{} << true << "take, left 1:50, right 5:30, exchange";
     QTest::newRow("2: left index moves past 10")
         << 2 << QStringList{"2 black", "3 red"} << QList<int>{30, 10, 40, 20, 50} << 3 << 4 << 40
-        << QList<int>{} << "--rb-" << QList<int>{3, 39} << QList<int>{} << true;
+        << QList<int>{} << "--rb-" << QList<int>{3, 39} << QList<int>{} << true
+        << "left 2:10, right 4, left moves";
     QTest::newRow("3: exchanges 3 and 4, pushes 4..5 then 1..3")
         << 3 << QStringList{"3 white", "4 white", "3 red",  "4 blue",         "3 black",
                             "4 red",   "4 black", "3 blue", "line x=3 white", "line x=39 white"}
         << QList<int>{30, 10, 20, 40, 50} << 4 << 3 << 40 << QList<int>{4, 5, 1, 3} << "--b--" << QList<int>{}
-        << QList<int>{3, 39} << true;
+        << QList<int>{3, 39} << true << "left 3:40, right 4:20, exchange, close, push right, push left";
     QTest::newRow("4: takes 4..5, right index moves past 50")
         << 4 << QStringList{"line x=24 green", "line x=39 green", "4 black", "4 red",
                             "3 black",         "5 blue",          "5 black", "4 blue"}
         << QList<int>{30, 10, 20, 40, 50} << 4 << 4 << 40 << QList<int>{1, 3} << "---b-" << QList<int>{24, 39}
-        << QList<int>{} << true;
+        << QList<int>{} << true << "take, left 4:40, right 5:50, right moves";
     QTest::newRow("5: exchanges 4 with itself, pushes nothing")
         << 5 << QStringList{"4 white", "4 white", "4 red",  "4 blue",          "4 black",
                             "5 red",   "4 black", "3 blue", "line x=24 white", "line x=39 white"}
         << QList<int>{30, 10, 20, 40, 50} << 5 << 3 << 40 << QList<int>{1, 3} << "--b-r" << QList<int>{}
-        << QList<int>{24, 39} << true;
+        << QList<int>{24, 39} << true << "left 4:40, right 4:40, exchange, close, push nothing";
     QTest::newRow("6: takes 1..3, right index moves past 20")
         << 6 << QStringList{"line x=3 green", "line x=25 green", "5 black", "1 red",
                             "3 black",        "3 blue",          "3 black", "2 blue"}
         << QList<int>{30, 10, 20, 40, 50} << 1 << 2 << 10 << QList<int>{} << "rb---" << QList<int>{3, 25}
-        << QList<int>{} << true;
+        << QList<int>{} << true << "take, left 1:30, right 3:20, right moves";
     QTest::newRow("7: exchanges 1 and 2, pushes 2..3")
         << 7 << QStringList{"1 white", "2 white", "1 red",  "2 blue",         "1 black",
                             "2 red",   "2 black", "1 blue", "line x=3 white", "line x=25 white"}
         << QList<int>{10, 30, 20, 40, 50} << 2 << 1 << 10 << QList<int>{2, 3} << "b----" << QList<int>{}
-        << QList<int>{3, 25} << true;
+        << QList<int>{3, 25} << true << "left 1:30, right 2:10, exchange, close, push right";
     QTest::newRow("8: takes 2..3, exchanges and closes it in one step")
         << 8 << QStringList{"line x=10 green", "line x=25 green", "2 black",         "2 red",
                             "1 black",         "3 blue",          "2 white",         "3 white",
                             "2 red",           "3 blue",          "2 black",         "3 red",
                             "3 black",         "2 blue",          "line x=10 white", "line x=25 white"}
         << QList<int>{10, 20, 30, 40, 50} << 3 << 2 << 30 << QList<int>{} << "-b---" << QList<int>{}
-        << QList<int>{10, 25} << true;
+        << QList<int>{10, 25} << true << "take, left 2:30, right 3:20, exchange, close, push nothing";
     QTest::newRow("9: complete, switches the timer off")
         << 9 << QStringList{} << QList<int>{10, 20, 30, 40, 50} << 3 << 2 << 30 << QList<int>{} << "-b---"
-        << QList<int>{} << QList<int>{10, 25} << false;
+        << QList<int>{} << QList<int>{10, 25} << false << "finished";
     QTest::newRow("10: complete again, switches the timer off again")
         << 10 << QStringList{} << QList<int>{10, 20, 30, 40, 50} << 3 << 2 << 30 << QList<int>{} << "-b---"
-        << QList<int>{} << QList<int>{10, 25} << false;
+        << QList<int>{} << QList<int>{10, 25} << false << "finished";
 }
 
 void TestQuicksort::workedTrace()
@@ -174,6 +225,7 @@ void TestQuicksort::workedTrace()
     QFETCH(QList<int>, shownMarkers);
     QFETCH(QList<int>, erasedMarkers);
     QFETCH(bool, timerRuns);
+    QFETCH(QString, record);
 
     initWith(*sorter, {50, 10, 40, 20, 30});
     QCOMPARE(pictureMismatch(*sorter, "-----", {}, {}), QString());
@@ -196,6 +248,7 @@ void TestQuicksort::workedTrace()
     QCOMPARE(fixture->Timer1.isActive(), timerRuns);
     QCOMPARE(pictureMismatch(*sorter, colours, shownMarkers, erasedMarkers), QString());
     QVERIFY(onlyTheFiveColours(sorter->Panel->picture()));
+    QCOMPARE(recordText(sorter->LastStep()), record);
 }
 
 void TestQuicksort::firstStepTakesTheWholeRange_data()
@@ -248,6 +301,7 @@ void TestQuicksort::twoPositionRanges_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("right");
     QTest::addColumn<QString>("colours");
+    QTest::addColumn<QStringList>("records");
 
     const QStringList take{"line x=3 green", "line x=18 green", "1 black", "1 red", "2 black", "2 blue"};
     const QStringList close{"line x=3 white", "line x=18 white"};
@@ -258,11 +312,15 @@ void TestQuicksort::twoPositionRanges_data()
         << take + QStringList{"2 black", "1 blue", "/",       "1 white", "1 white",
                               "1 red",   "1 blue", "1 black", "2 red",   "1 black"} +
                close
-        << QList<int>{10, 20} << 2 << 0 << "-r";
+        << QList<int>{10, 20} << 2 << 0 << "-r"
+        << QStringList{"take, left 1:10, right 2:20, right moves",
+                       "left 1:10, right 1:10, exchange, close, push nothing"};
     QTest::newRow("descending: exchanged and closed at once")
-        << QList<int>{20, 10} << take + exchange + close << QList<int>{10, 20} << 2 << 1 << "b-";
+        << QList<int>{20, 10} << take + exchange + close << QList<int>{10, 20} << 2 << 1 << "b-"
+        << QStringList{"take, left 1:20, right 2:10, exchange, close, push nothing"};
     QTest::newRow("equal: exchanged and closed at once")
-        << QList<int>{15, 15} << take + exchange + close << QList<int>{15, 15} << 2 << 1 << "b-";
+        << QList<int>{15, 15} << take + exchange + close << QList<int>{15, 15} << 2 << 1 << "b-"
+        << QStringList{"take, left 1:15, right 2:15, exchange, close, push nothing"};
 }
 
 void TestQuicksort::twoPositionRanges()
@@ -273,25 +331,39 @@ void TestQuicksort::twoPositionRanges()
     QFETCH(int, left);
     QFETCH(int, right);
     QFETCH(QString, colours);
+    QFETCH(QStringList, records);
 
     initWith(*sorter, values);
     Recorder recorder(*sorter);
     QStringList drawn;
+    QStringList decided;
     const int steps = static_cast<int>(draws.count(QStringLiteral("/"))) + 1;
     for (int n = 1; n <= steps; ++n) {
         if (n > 1)
             drawn << QStringLiteral("/");
         sorter->Step();
         drawn << recorder.takeBars();
+        decided << recordText(sorter->LastStep());
     }
 
     QCOMPARE(drawn, draws);
+    QCOMPARE(decided, records);
     QCOMPARE(valuesOf(*sorter), sorted);
     QCOMPARE(sorter->LeftIndex, left);
     QCOMPARE(sorter->RightIndex, right);
     QVERIFY(sorter->NeedRange);
     QVERIFY(Queue->IsEmpty());
     QCOMPARE(barMismatch(*sorter, 2, barColours(colours)), QString());
+}
+
+void TestQuicksort::recordAroundInit_data()
+{
+    recordAroundInitRows("no queue", 9);
+}
+
+void TestQuicksort::recordAroundInit()
+{
+    checkRecordAroundInit(*sorter, {50, 10, 40, 20, 30}, recordText);
 }
 
 void TestQuicksort::equalValuesExchangeAtEveryComparison()

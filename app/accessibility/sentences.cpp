@@ -1,0 +1,587 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
+#include "app/accessibility/sentences.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Stale steps and steps before the first Init can stand on positions that hold no value.
+bool holdsValue(std::int32_t position)
+{
+    return position >= 1 && position <= MaxItemCount;
+}
+
+QString counted(std::int32_t count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+// The word of the window's own count, "Vergleichsschritte".
+QString stepsText(std::int32_t comparisons)
+{
+    return counted(comparisons, QStringLiteral("Vergleichsschritt"), QStringLiteral("Vergleichsschritte"));
+}
+
+// "Stelle 3", "Stellen 4 und 5", "Stellen 1 bis 4".
+QString places(std::int32_t first, std::int32_t last)
+{
+    if (first == last)
+        return QStringLiteral("Stelle %1").arg(first);
+    if (last == first + 1)
+        return QStringLiteral("Stellen %1 und %2").arg(first).arg(last);
+    return QStringLiteral("Stellen %1 bis %2").arg(first).arg(last);
+}
+
+QString rangeText(const Range &range)
+{
+    return QStringLiteral("%1 bis %2").arg(range.first).arg(range.second);
+}
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString waitingText(std::size_t ranges)
+{
+    if (ranges == 0)
+        return QStringLiteral("kein Bereich wartet");
+    return ranges == 1 ? QStringLiteral("1 Bereich wartet")
+                       : QStringLiteral("%1 Bereiche warten").arg(ranges);
+}
+
+// The step of a finished sort, told with the count it finished with.
+StepStory finishedBefore(Visualiser which, std::int32_t comparisons, const RunView &run)
+{
+    return {QStringLiteral("%1 ist fertig: %2.")
+                .arg(nameOf(which), stepsText(run.finishedWith.value_or(comparisons))),
+            {},
+            {},
+            false};
+}
+
+StepStory notStarted(Visualiser which)
+{
+    return {QStringLiteral("%1 ist noch nicht gestartet.").arg(nameOf(which)), {}, {}, false};
+}
+
+// The step that left the sort finished says so last, and automatic stepping says only that.
+void addFinish(StepStory &story, Visualiser which, std::int32_t comparisons)
+{
+    story.milestone = finishText(which, comparisons);
+    story.shortMilestone.clear();
+    story.sentence += QLatin1Char(' ') + story.milestone;
+    story.finished = true;
+}
+
+// The places of a closed quicksort range that no pushed part covers hold their final values,
+// e.g. "Stelle 1 und Stellen 4 bis 5".
+QString finalPlacesOfSplit(const TQuicksort &sorter, const TQuicksort::StepRecord &step)
+{
+    QStringList runs;
+    std::int32_t first = 0;
+    const auto covered = [&](std::int32_t position) {
+        return (step.pushedLeft && position <= sorter.RightIndex) ||
+               (step.pushedRight && position >= sorter.LeftIndex);
+    };
+    for (std::int32_t position = sorter.RangeLeft; position <= sorter.RangeRight + 1; ++position) {
+        const bool final = position <= sorter.RangeRight && !covered(position);
+        if (final && first == 0)
+            first = position;
+        if (!final && first != 0) {
+            runs << places(first, position - 1);
+            first = 0;
+        }
+    }
+    if (runs.size() > 1) {
+        const QString last = runs.takeLast();
+        return QStringLiteral("%1 und %2").arg(runs.join(QStringLiteral(", ")), last);
+    }
+    return runs.value(0);
+}
+
+// What the split guarantees and where it leaves the range, e.g. "Bis Stelle 3 höchstens 40, ab
+// Stelle 4 mindestens 40. Fertig: Stelle 4. 2 Bereiche warten."
+QString quicksortSplit(const TQuicksort &sorter, const TQuicksort::StepRecord &step, const RunView &run,
+                       StepStory &story)
+{
+    QStringList parts;
+    QStringList sides;
+    if (sorter.RightIndex >= sorter.RangeLeft)
+        sides << QStringLiteral("bis Stelle %1 höchstens %2").arg(sorter.RightIndex).arg(sorter.PivotValue);
+    if (sorter.LeftIndex <= sorter.RangeRight)
+        sides << QStringLiteral("ab Stelle %1 mindestens %2").arg(sorter.LeftIndex).arg(sorter.PivotValue);
+    if (!sides.isEmpty())
+        parts << capitalised(sides.join(QStringLiteral(", "))) + QLatin1Char('.');
+    const QString finals = finalPlacesOfSplit(sorter, step);
+    if (!finals.isEmpty())
+        parts << QStringLiteral("Fertig: %1.").arg(finals);
+    parts << capitalised(waitingText(run.waiting.size())) + QLatin1Char('.');
+
+    const Range split{sorter.RangeLeft, sorter.RangeRight};
+    if (!finals.isEmpty()) {
+        story.milestone = QStringLiteral("%1 geteilt, %2 fertig.").arg(rangeText(split), finals);
+        story.shortMilestone = finals + QStringLiteral(" fertig.");
+    } else {
+        story.milestone = QStringLiteral("%1 geteilt in %2 und %3.")
+                              .arg(rangeText(split), rangeText({sorter.RangeLeft, sorter.RightIndex}),
+                                   rangeText({sorter.LeftIndex, sorter.RangeRight}));
+        story.shortMilestone = QStringLiteral("%1 geteilt.").arg(rangeText(split));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+bool leftStopTold(const TQuicksort::StepRecord &step, const RunView &run)
+{
+    return !step.tookRange && run.leftStopToldAt != 0 && run.leftStopToldAt == step.left;
+}
+
+// One comparison of a quicksort step, with where the indexes stand afterwards. The pivot is named
+// once a sentence.
+QString quicksortComparison(const TQuicksort &sorter, const TQuicksort::StepRecord &step, const RunView &run)
+{
+    using Comparison = TQuicksort::StepRecord::Comparison;
+    if (step.comparison == Comparison::None)
+        return {};
+    const QString pivot = QStringLiteral(" als das Pivot %1").arg(sorter.PivotValue);
+    QStringList parts;
+    if (step.comparison == Comparison::LeftMoves) {
+        parts << QStringLiteral("Links Stelle %1: %2 ist kleiner%3, weiter.")
+                     .arg(step.left)
+                     .arg(step.leftValue)
+                     .arg(pivot);
+    } else {
+        const bool leftStops = !leftStopTold(step, run);
+        if (leftStops)
+            parts << QStringLiteral("Links hält an Stelle %1: %2 ist nicht kleiner%3.")
+                         .arg(step.left)
+                         .arg(step.leftValue)
+                         .arg(pivot);
+        const QString rightPivot = leftStops ? QString() : pivot;
+        if (step.comparison == Comparison::RightMoves) {
+            parts << QStringLiteral("Rechts Stelle %1: %2 ist größer%3, weiter.")
+                         .arg(step.right)
+                         .arg(step.rightValue)
+                         .arg(rightPivot);
+        } else {
+            parts << QStringLiteral("Rechts hält an Stelle %1: %2 ist nicht größer%3.")
+                         .arg(step.right)
+                         .arg(step.rightValue)
+                         .arg(rightPivot);
+            parts << (step.left == step.right
+                          ? QStringLiteral("Tausch: %1 mit sich selbst.").arg(step.leftValue)
+                          : QStringLiteral("Tausch: %1 und %2.").arg(step.leftValue).arg(step.rightValue));
+        }
+    }
+    parts << QStringLiteral("%1 links %2, rechts %3.")
+                 .arg(sorter.LeftIndex > sorter.RightIndex ? QStringLiteral("Gekreuzt:")
+                                                           : QStringLiteral("Jetzt"))
+                 .arg(sorter.LeftIndex)
+                 .arg(sorter.RightIndex);
+    return parts.join(QLatin1Char(' '));
+}
+
+// The words for the five colours of a panel; alpha is ignored, as a picture's pixels may carry it.
+QString colourWord(const QColor &colour)
+{
+    static const std::pair<QRgb, const char *> words[] = {
+        {qRgb(0, 0, 0), "schwarz"}, {qRgb(255, 0, 0), "rot"},      {qRgb(0, 255, 0), "grün"},
+        {qRgb(0, 0, 255), "blau"},  {qRgb(255, 255, 255), "weiß"},
+    };
+    const QRgb rgb = colour.rgb() | 0xff000000u;
+    for (const auto &[value, word] : words)
+        if (value == rgb)
+            return QString::fromUtf8(word);
+    return colour.name();
+}
+
+bool is(const QColor &colour, Qt::GlobalColor known)
+{
+    return (colour.rgb() | 0xff000000u) == QColor(known).rgb();
+}
+
+const QString &finalPlace()
+{
+    static const QString text = QStringLiteral("fertig, an endgültiger Stelle");
+    return text;
+}
+
+QString barText(const TSortieralgorithmus &sorter, std::int32_t position, const QColor &colour,
+                const QString &meaning)
+{
+    const QString bar = QStringLiteral("Stelle %1: %2, %3")
+                            .arg(position)
+                            .arg(sorter.Values[position])
+                            .arg(colourWord(colour));
+    return meaning.isEmpty() ? bar : QStringLiteral("%1, %2").arg(bar, meaning);
+}
+
+bool inAny(const std::vector<Range> &ranges, std::int32_t position)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [position](const Range &range) {
+        return range.first <= position && position <= range.second;
+    });
+}
+
+// The positions of a Quicksort run that lie in no range still to be partitioned.
+bool quicksortFinal(const TQuicksort &sorter, const RunView &run, std::int32_t position)
+{
+    if (!sorter.Started() || position > run.itemCount)
+        return false;
+    if (!sorter.NeedRange && sorter.RangeLeft <= position && position <= sorter.RangeRight)
+        return false;
+    return !inAny(run.waiting, position);
+}
+
+QString summaryStart(Visualiser which, const RunView &run)
+{
+    return QStringLiteral("%1: %2").arg(
+        nameOf(which), counted(run.itemCount, QStringLiteral("Wert"), QStringLiteral("Werte")));
+}
+
+QString sortedSummary(Visualiser which, std::int32_t comparisons, const RunView &run)
+{
+    return QStringLiteral("%1, fertig sortiert, %2.")
+        .arg(summaryStart(which, run), stepsText(run.finishedWith.value_or(comparisons)));
+}
+
+QString notStartedSummary(Visualiser which)
+{
+    return QStringLiteral("%1: noch nicht gestartet.").arg(nameOf(which));
+}
+
+QString finalPlaces(std::int32_t first, std::int32_t last)
+{
+    return first > last ? QStringLiteral("noch keine Stelle fertig")
+                        : places(first, last) + QStringLiteral(" fertig");
+}
+
+// "Stelle 7: 41"
+QString barValue(const TSortieralgorithmus &sorter, std::int32_t position)
+{
+    return QStringLiteral("Stelle %1: %2").arg(position).arg(sorter.Values[position]);
+}
+
+// How many letters the German word for `number` has, as espeak-ng says it: "siebenunddreißig".
+int spokenLetters(qlonglong number)
+{
+    static constexpr int units[] = {4, 4, 4, 4, 4, 4, 5, 6, 4, 4}; // null, eins .. neun
+    static constexpr int teens[] = {4, 3, 5, 8, 8, 8, 8, 8, 8, 8}; // zehn .. neunzehn
+    static constexpr int tens[] = {0, 0, 7, 7, 7, 7, 7, 7, 7, 7};  // zwanzig .. neunzig
+    const auto belowHundred = [&](int n) {
+        if (n < 10)
+            return units[n];
+        if (n < 20)
+            return teens[n - 10];
+        // "ein" and "und" before the tens.
+        return n % 10 == 0 ? tens[n / 10] : (n % 10 == 1 ? 3 : units[n % 10]) + 3 + tens[n / 10];
+    };
+    if (number < 100)
+        return belowHundred(int(number));
+    if (number < 1000)
+        return (number / 100 == 1 ? 3 : units[number / 100]) + 7 +
+               (number % 100 ? belowHundred(int(number % 100)) : 0);
+    return spokenLetters(number / 1000) + 7 + (number % 1000 ? spokenLetters(number % 1000) : 0);
+}
+
+} // namespace
+
+std::chrono::milliseconds speakingTime(const QString &text)
+{
+    // Fitted to espeak-ng -v de over the program's kinds of sentences, with each number as its word.
+    constexpr double pause = 0.21;
+    constexpr double perLetter = 0.0618;
+    qsizetype letters = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text[i].isDigit()) {
+            ++letters;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        letters += spokenLetters(text.mid(i, std::min<qsizetype>(end - i, 15)).toLongLong());
+        i = end;
+    }
+    return std::chrono::milliseconds{qRound64((pause + perLetter * double(letters)) * 1000.0)};
+}
+
+std::vector<Range> waitingRanges(const TIntegerQueue *queue)
+{
+    std::vector<Range> ranges;
+    if (!queue)
+        return ranges;
+    const std::int32_t entries = std::min(queue->Count, queue->capacity());
+    for (std::int32_t i = 1; i + 1 <= entries; i += 2)
+        ranges.emplace_back(queue->Items[std::size_t(i)], queue->Items[std::size_t(i) + 1]);
+    return ranges;
+}
+
+QString finishText(Visualiser which, std::int32_t comparisons)
+{
+    return QStringLiteral("%1 fertig: %2.").arg(nameOf(which), stepsText(comparisons));
+}
+
+StepStory narrateStep(const TMinsort &sorter, const RunView &run)
+{
+    using Kind = TMinsort::StepRecord::Kind;
+    const TMinsort::StepRecord &step = sorter.LastStep();
+    if (!sorter.Started())
+        return notStarted(Visualiser::Minsort);
+    // Also a finished run of more values than the one being started, in a step inside its Init.
+    if (step.kind == Kind::None || step.kind == Kind::Finished || step.place >= run.itemCount)
+        return finishedBefore(Visualiser::Minsort, sorter.Comparisons, run);
+    if (step.kind == Kind::Comparison) {
+        const QString passStart = step.scan == step.place + 1
+                                      ? QStringLiteral("Durchgang ab Stelle %1, Minimum vorerst %2. ")
+                                            .arg(step.place)
+                                            .arg(step.minValue)
+                                      : QString();
+        const QString pattern =
+            step.taken ? QStringLiteral("Stelle %1: %2 ist kleiner als das Minimum %3, neues Minimum.")
+                       : QStringLiteral("Stelle %1: %2 ist nicht kleiner als das Minimum %3.");
+        return {passStart + pattern.arg(step.scan).arg(step.scanValue).arg(step.minValue), {}, {}, false};
+    }
+    StepStory story;
+    if (step.taken)
+        story.sentence = QStringLiteral("Tausch: %1 von Stelle %2 an Stelle %3, %4 an Stelle %2.")
+                             .arg(step.minValue)
+                             .arg(step.minIndex)
+                             .arg(step.place)
+                             .arg(step.placeValue);
+    else
+        story.sentence = QStringLiteral("Kein Tausch: %1 an Stelle %2 ist das Minimum.")
+                             .arg(step.minValue)
+                             .arg(step.place);
+    const bool last = step.place + 1 >= run.itemCount;
+    story.sentence += last ? QStringLiteral(" %1 sind fertig.").arg(places(step.place, step.place + 1))
+                           : QStringLiteral(" Stelle %1 ist fertig.").arg(step.place);
+    story.milestone = QStringLiteral("Stelle %1 fertig.").arg(step.place);
+    if (last)
+        addFinish(story, Visualiser::Minsort, sorter.Comparisons);
+    return story;
+}
+
+StepStory narrateStep(const TBubblesort &sorter, const RunView &run)
+{
+    using Kind = TBubblesort::StepRecord::Kind;
+    const TBubblesort::StepRecord &step = sorter.LastStep();
+    if (step.kind == Kind::PassEnd && !holdsValue(step.limit))
+        return notStarted(Visualiser::Bubblesort);
+    if (step.kind == Kind::Comparison) {
+        if (!holdsValue(step.scan))
+            return {};
+        const QString pattern = step.exchanged
+                                    ? QStringLiteral("%1: %2 ist größer als %3, getauscht.")
+                                    : QStringLiteral("%1: %2 ist nicht größer als %3, kein Tausch.");
+        return {pattern.arg(places(step.scan, step.scan + 1)).arg(step.leftValue).arg(step.rightValue),
+                {},
+                {},
+                false};
+    }
+    if (step.kind != Kind::PassEnd)
+        return finishedBefore(Visualiser::Bubblesort, sorter.Comparisons, run);
+    const std::int32_t carried = sorter.Values[step.limit];
+    StepStory story{
+        QStringLiteral("Durchgang fertig: %1 steht endgültig an Stelle %2.").arg(carried).arg(step.limit),
+        QStringLiteral("%1 steht an Stelle %2.").arg(carried).arg(step.limit),
+        QStringLiteral("Stelle %1 fertig.").arg(step.limit), false};
+    if (sorter.Finished()) {
+        story.sentence += QStringLiteral(" Damit ist auch Stelle 1 fertig.");
+        addFinish(story, Visualiser::Bubblesort, sorter.Comparisons);
+    } else {
+        story.sentence += QStringLiteral(" Nächster Durchgang bis Stelle %1.").arg(sorter.Limit);
+    }
+    return story;
+}
+
+StepStory narrateStep(const TQuicksort &sorter, const RunView &run)
+{
+    using Kind = TQuicksort::StepRecord::Kind;
+    const TQuicksort::StepRecord &step = sorter.LastStep();
+    if (!sorter.Started() || step.kind == Kind::NoQueue)
+        return notStarted(Visualiser::Quicksort);
+    if (step.kind != Kind::Partition)
+        return finishedBefore(Visualiser::Quicksort, sorter.Comparisons, run);
+
+    QStringList parts;
+    if (step.tookRange)
+        parts << QStringLiteral("Bereich %1, Pivot %2 von Stelle %3.")
+                     .arg(rangeText({sorter.RangeLeft, sorter.RangeRight}))
+                     .arg(sorter.PivotValue)
+                     .arg((sorter.RangeLeft + sorter.RangeRight) / 2);
+    parts << quicksortComparison(sorter, step, run);
+    // The indexes passed each other in the previous step, which said so.
+    if (step.comparison == TQuicksort::StepRecord::Comparison::None)
+        parts << QStringLiteral("Bereich %1 ist geteilt.")
+                     .arg(rangeText({sorter.RangeLeft, sorter.RangeRight}));
+    parts.removeAll(QString());
+    StepStory story;
+    if (step.closed)
+        parts << quicksortSplit(sorter, step, run, story);
+    story.sentence = parts.join(QLatin1Char(' '));
+    if (step.closed && run.waiting.empty())
+        addFinish(story, Visualiser::Quicksort, sorter.Comparisons);
+    return story;
+}
+
+std::int32_t leftStopToldAfter(const TQuicksort &sorter, std::int32_t toldAt)
+{
+    using Comparison = TQuicksort::StepRecord::Comparison;
+    const TQuicksort::StepRecord &step = sorter.LastStep();
+    if (step.comparison == Comparison::RightMoves || step.comparison == Comparison::Exchange)
+        return step.left;
+    return step.tookRange ? 0 : toldAt;
+}
+
+QString narrateStart(const ModeLayout *layout, std::int32_t itemCount)
+{
+    if (!layout)
+        return QStringLiteral("Kein Sortierverfahren gewählt.");
+    const QString values = counted(itemCount, QStringLiteral("neuer Wert"), QStringLiteral("neue Werte"));
+    if (layout->stepOrder.size() == 1)
+        return QStringLiteral("%1: %2.").arg(nameOf(layout->stepOrder.front()), values);
+    return QStringLiteral("Vergleich: %1 und %2, je %3.")
+        .arg(nameOf(layout->stepOrder.front()), nameOf(layout->stepOrder.back()), values);
+}
+
+QString barName(const TMinsort &sorter, std::int32_t position, const QColor &colour, const RunView &run)
+{
+    if (!holdsValue(position))
+        return {};
+    QString meaning;
+    if (is(colour, Qt::blue) || (sorter.Finished() && position <= run.itemCount))
+        meaning = finalPlace();
+    else if (is(colour, Qt::red) || (sorter.Started() && position == sorter.MinIndex))
+        meaning = QStringLiteral("kleinster Wert bisher");
+    else if (is(colour, Qt::green))
+        meaning = QStringLiteral("wird als Nächstes verglichen");
+    return barText(sorter, position, colour, meaning);
+}
+
+QString barName(const TBubblesort &sorter, std::int32_t position, const QColor &colour, const RunView &)
+{
+    if (!holdsValue(position))
+        return {};
+    QString meaning;
+    if (is(colour, Qt::red) && sorter.Started())
+        meaning = sorter.Finished() || position > sorter.Limit ? finalPlace()
+                                                               : QStringLiteral("wird nach rechts getragen");
+    return barText(sorter, position, colour, meaning);
+}
+
+QString barName(const TQuicksort &sorter, std::int32_t position, const QColor &colour, const RunView &run)
+{
+    if (!holdsValue(position))
+        return {};
+    QStringList meaning;
+    // Once sorted, the last indexes' colours stay on the bars but stand for nothing.
+    if (!sorter.Finished()) {
+        if (is(colour, Qt::red))
+            meaning << QStringLiteral("linker Index");
+        else if (is(colour, Qt::blue))
+            meaning << (position == sorter.LeftIndex ? QStringLiteral("linker und rechter Index")
+                                                     : QStringLiteral("rechter Index"));
+    }
+    if (quicksortFinal(sorter, run, position))
+        meaning << QStringLiteral("fertig");
+    return barText(sorter, position, colour, meaning.join(QStringLiteral(", ")));
+}
+
+QString chartSummary(const TMinsort &sorter, const RunView &run)
+{
+    if (!sorter.Started())
+        return notStartedSummary(Visualiser::Minsort);
+    if (sorter.Finished())
+        return sortedSummary(Visualiser::Minsort, sorter.Comparisons, run);
+    if (!holdsValue(sorter.MinIndex) || !holdsValue(sorter.Place))
+        return {};
+    QString summary = QStringLiteral("%1, %2, Durchgang ab Stelle %3, Minimum bisher %4")
+                          .arg(summaryStart(Visualiser::Minsort, run), finalPlaces(1, sorter.Place - 1))
+                          .arg(sorter.Place)
+                          .arg(barValue(sorter, sorter.MinIndex));
+    if (sorter.MinIndex != sorter.Place)
+        summary += QStringLiteral(", rot");
+    if (holdsValue(sorter.Scan) && sorter.Scan <= run.itemCount)
+        summary += QStringLiteral(", als Nächstes %1, grün").arg(barValue(sorter, sorter.Scan));
+    else
+        summary += QStringLiteral(", als Nächstes das Ende des Durchgangs");
+    return summary + QLatin1Char('.');
+}
+
+QString chartSummary(const TBubblesort &sorter, const RunView &run)
+{
+    if (!sorter.Started())
+        return notStartedSummary(Visualiser::Bubblesort);
+    if (sorter.Finished())
+        return sortedSummary(Visualiser::Bubblesort, sorter.Comparisons, run);
+    QString summary =
+        QStringLiteral("%1, %2, Durchgang bis Stelle %3")
+            .arg(summaryStart(Visualiser::Bubblesort, run), finalPlaces(sorter.Limit + 1, run.itemCount))
+            .arg(sorter.Limit);
+    // At the start of a pass nothing is carried yet.
+    if (sorter.Scan > 1 && holdsValue(sorter.Scan))
+        summary += QStringLiteral(", %1 an Stelle %2 wird nach rechts getragen, rot")
+                       .arg(sorter.Values[sorter.Scan])
+                       .arg(sorter.Scan);
+    if (sorter.Scan < sorter.Limit)
+        summary += QStringLiteral(", als Nächstes %1").arg(places(sorter.Scan, sorter.Scan + 1));
+    else
+        summary += QStringLiteral(", als Nächstes das Ende des Durchgangs");
+    return summary + QLatin1Char('.');
+}
+
+QString chartSummary(const TQuicksort &sorter, const RunView &run)
+{
+    if (!sorter.Started())
+        return notStartedSummary(Visualiser::Quicksort);
+    if (sorter.Finished())
+        return sortedSummary(Visualiser::Quicksort, sorter.Comparisons, run);
+    std::int32_t finals = 0;
+    for (std::int32_t position = 1; position <= std::min(run.itemCount, MaxItemCount); ++position)
+        finals += quicksortFinal(sorter, run, position) ? 1 : 0;
+    const QString finalText =
+        finals == 0 ? QStringLiteral("keine Stelle fertig")
+                    : QStringLiteral("%1 fertig")
+                          .arg(counted(finals, QStringLiteral("Stelle"), QStringLiteral("Stellen")));
+    if (sorter.NeedRange && run.waiting.empty())
+        return {};
+    if (sorter.NeedRange)
+        return QStringLiteral("%1, %2, %3, als Nächstes Bereich %4.")
+            .arg(summaryStart(Visualiser::Quicksort, run), finalText, waitingText(run.waiting.size()),
+                 rangeText(run.waiting.front()));
+    QString summary = QStringLiteral("%1, %2, Bereich %3 wird geteilt, Pivot %4")
+                          .arg(summaryStart(Visualiser::Quicksort, run), finalText,
+                               rangeText({sorter.RangeLeft, sorter.RangeRight}))
+                          .arg(sorter.PivotValue);
+    if (sorter.LeftIndex <= sorter.RightIndex)
+        summary += QStringLiteral(", links an %1, rot, rechts an %2, blau")
+                       .arg(barValue(sorter, sorter.LeftIndex), barValue(sorter, sorter.RightIndex));
+    else
+        summary += QStringLiteral(", die Indizes haben sich gekreuzt");
+    return QStringLiteral("%1, %2.").arg(summary, waitingText(run.waiting.size()));
+}
+
+QString sizeCorrection(const SizeEntry &entry)
+{
+    if (entry.typed.isEmpty())
+        return {};
+    const QString held = entry.held == SizeEntry::Held::AtMinimum   ? QStringLiteral("zu klein")
+                         : entry.held == SizeEntry::Held::AtMaximum ? QStringLiteral("zu groß")
+                                                                    : QString();
+    if (!entry.refused)
+        return held.isEmpty()
+                   ? QString()
+                   : QStringLiteral("%1 ist %2, Feldgröße %3.").arg(entry.kept, held).arg(entry.value);
+    if (held.isEmpty())
+        return QStringLiteral("%1 ist keine Zahl, Feldgröße %2.").arg(entry.typed).arg(entry.value);
+    return QStringLiteral("%1 ist keine Zahl; %2 ist %3, Feldgröße %4.")
+        .arg(entry.typed, entry.kept, held)
+        .arg(entry.value);
+}
