@@ -14,8 +14,8 @@ Usage:
   speech_replay.py LOG [--each] [--check-seconds N] [--cache FILE]
       the summary: every finish ("Minsort fertig: ...") with how long after it was sent it
       was heard, the latest utterance and the backlog at the end; --each lists every utterance.
-      --check-seconds N exits with 1 when a finish is heard more than N s after it was sent, or
-      never (cut off by a key).
+      --check-seconds N exits with 1 when a finish is heard more than N s after it was sent (one
+      that a key cut off before its turn: when its turn would have come), or there is none.
   speech_replay.py --fit [FILE]
       fits seconds = a + b * characters over the sentences of FILE (one a line; without FILE the
       program's own, built in) and prints a, b and how far each sentence is off.
@@ -163,7 +163,7 @@ def clock(t):
 
 
 def report(heard, each, out=sys.stdout):
-    """Prints the summary; returns the finishes' delays (None: never heard)."""
+    """Prints the summary; returns how long after it was sent each finish was heard, or its turn came."""
     if not heard:
         print("no SPEECH OUTPUT lines", file=out)
         return []
@@ -180,21 +180,23 @@ def report(heard, each, out=sys.stdout):
     print("utterances: %d, of which cut off by a key: %d begun, %d never begun" % (
         len(heard), sum(u["fate"] == "cut" for u in heard), sum(u["fate"] == "dropped" for u in heard)), file=out)
     print("latest: %.2f s after it was sent: '%s'" % (latest["start"] - latest["sent"], latest["text"]), file=out)
-    print("backlog at the last utterance (%s): %.2f s still to say" % (clock(end_of_log), backlog), file=out)
+    print("backlog when the last utterance was sent (%s): %.2f s of speech to come, that one included" % (
+        clock(end_of_log), backlog), file=out)
     delays = []
     for u in heard:
         if not FINISH.search(u["text"]):
             continue
+        # A key after the finish is the test's or the listener's own: the finish counts with its turn.
+        delays.append(u["start"] - u["sent"])
         if u["fate"] == "dropped":
-            delays.append(None)
             print("finish sent %s, never heard: a key at %s cut it off, %.2f s after it was sent and %.2f s"
-                  " before its turn: '%s'" % (clock(u["sent"]), clock(u["stopped"]), u["stopped"] - u["sent"],
-                                              u["start"] - u["stopped"], u["text"]), file=out)
+                  " before its turn, which would have come %.2f s after it was sent, its end %.2f s after: '%s'" % (
+                      clock(u["sent"]), clock(u["stopped"]), u["stopped"] - u["sent"], u["start"] - u["stopped"],
+                      u["start"] - u["sent"], u["end"] - u["sent"], u["text"]), file=out)
         else:
-            delays.append(u["start"] - u["sent"])
-            print("finish sent %s, heard %.2f s later%s: '%s'" % (
-                clock(u["sent"]), u["start"] - u["sent"], ", cut off by a key" if u["fate"] == "cut" else "",
-                u["text"]), file=out)
+            print("finish sent %s, heard %.2f s later, said to its end %.2f s after it was sent%s: '%s'" % (
+                clock(u["sent"]), u["start"] - u["sent"], u["end"] - u["sent"],
+                " (but a key cut it off)" if u["fate"] == "cut" else "", u["text"]), file=out)
     if not delays:
         print("no finish (a text matching '%s')" % FINISH.pattern, file=out)
     return delays
@@ -248,7 +250,7 @@ def main():
     parser.add_argument("log", nargs="?", help="Orca's debug log")
     parser.add_argument("--each", action="store_true", help="list every utterance")
     parser.add_argument("--check-seconds", type=float, metavar="N",
-                        help="exit with 1 when a finish is heard more than N s after it was sent, or never")
+                        help="exit with 1 when a finish is heard more than N s after it was sent, or there is none")
     parser.add_argument("--cache", metavar="FILE", help="keep the durations in FILE (JSON) between runs")
     parser.add_argument("--fit", nargs="?", const="", metavar="FILE",
                         help="fit seconds = a + b * characters over the sentences of FILE, or the built-in ones")
@@ -266,9 +268,9 @@ def main():
             parser.error("no log given")
         delays = report(replay(read_log(args.log), duration), args.each)
         if args.check_seconds is not None:
-            late = [d for d in delays if d is None or d > args.check_seconds]
+            late = [d for d in delays if d > args.check_seconds]
             if late or not delays:
-                print("FAIL: %s" % ("no finish" if not delays else "%d finish(es) heard later than %g s, or never"
+                print("FAIL: %s" % ("no finish" if not delays else "%d finish(es) heard later than %g s"
                                     % (len(late), args.check_seconds)), file=sys.stderr)
                 return 1
         return 0
