@@ -10,8 +10,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_program import window_of_program
+
 PID = int(sys.argv[1])
-WINDOW_TITLE = "Tavoline visualisiert im Vergleich "
 
 # The window's children over the bus, in order: role and name; None where the test below says more.
 # Each utterance has a notification of its own, eight in turn.
@@ -58,15 +59,6 @@ def wait_for(seconds, what, probe):
         time.sleep(0.05)
 
 
-def window_of_program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            for window in app:
-                if window.name == WINDOW_TITLE:
-                    return window
-    return None
-
-
 def shape(node):
     return [(child.getRoleName(), child.name) for child in node]
 
@@ -86,7 +78,7 @@ def frames_below(node):
     return found
 
 
-window = wait_for(20, "the window on the accessibility bus", window_of_program)
+window = wait_for(20, "the window on the accessibility bus", lambda: window_of_program(PID))
 minsort = wait_for(10, "the first run", lambda: next(
     (c for c in window if c.getRoleName() == "chart" and c.name == "Minsort" and c.childCount == 101), None))
 

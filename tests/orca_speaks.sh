@@ -9,70 +9,11 @@
 # in FILE whatever the outcome.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb_session.sh"
-source "$here/atspi_session.sh"
 source "$here/orca_session.sh"
 in_atspi_session "$@"
-log="${TAVOLINE_ORCA_LOG:-$atspi_dir/orca.log}"
-transcript="${2:-$atspi_dir/transcript}"
-mkdir -p "$(dirname "$transcript")"
-kept_log=
-[[ -n "${TAVOLINE_ORCA_LOG:-}" ]] || kept_log="${2:+$(dirname "$2")/orca_debug.log}"
-[[ -z "$kept_log" ]] || rm -f "$kept_log"
+start_orca_test "${2:-}"
+start_heard_program "$1"
 
-# What Orca said is kept whether the checks pass or not; on a failure, its whole log as well, and
-# the end of it is shown.
-end_orca_test() {
-    local status=$?
-    spoken >"$transcript"
-    if ((status != 0)); then
-        if [[ -n "${TAVOLINE_ORCA_LOG:-}" ]]; then keep_orca_log "$log"; else keep_orca_log "$kept_log"; fi
-    fi
-    end_orca || status=1
-    end_atspi_session
-    exit "$status"
-}
-trap end_orca_test EXIT
-
-start_window_manager
-start_orca
-
-set_mark
-start_program "$1"
-# The window's title, then the control that has the focus.
-poll 30 "Orca reading the new window" said "Tavoline visualisiert im Vergleich  frame."
-poll 30 "Orca reading the focused check box" said "Schrittanzeige check box not checked."
-
-# key KEY SPOKEN...: presses KEY in the window and waits until Orca has said each of the lines.
-key() {
-    set_mark
-    xdotool key --window "$window" "$1"
-    shift
-    local line
-    for line in "$@"; do
-        poll 20 "after the key, Orca saying '$line'" said "$line"
-    done
-}
-# like PATTERN: Orca has said a line matching the extended regular expression since the mark.
-like() { spoken | tail -n +$((mark + 1)) | grep -qE -- "^($1)\$"; }
-# hear KEY PATTERN...: presses KEY and waits for a line matching each PATTERN.
-hear() {
-    set_mark
-    xdotool key --window "$window" "$1"
-    shift
-    local pattern
-    for pattern in "$@"; do
-        poll 20 "after the key, Orca saying something like '$pattern'" like "$pattern"
-    done
-}
-# quiet SECONDS PATTERN: for that long after the mark, no line matches PATTERN.
-quiet() {
-    local until=$((SECONDS + $1))
-    while ((SECONDS < until)); do
-        if like "$2"; then fail "Orca said '$(spoken | tail -n +$((mark + 1)) | grep -E "^($2)\$" | head -1)'"; fi
-        sleep 0.2
-    done
-}
 value='[0-9]+'
 minsort_step="notification Stelle $value: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
 bubblesort_step="Stellen $value und $value: $value ist (nicht )?größer als $value, (getauscht|kein Tausch)\\."
@@ -143,5 +84,5 @@ hear KP_Subtract "Entering flat review\\." "automatisch"
 hear KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
 hear KP_Begin "Stelle 1: $value, .*"
 hear Insert+KP_Enter "Tavoline visualisiert im Vergleich "
-! grep -E "due to flood|DELUGE" "$log" || fail "Orca's event queue overflowed"
+no_flood
 ! spoken | grep "dash characters" || fail "Orca read the separator line's dashes"
