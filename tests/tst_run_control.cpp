@@ -95,19 +95,23 @@ private:
     QStringList takeLog();
 
     std::unique_ptr<TForm1> window;
+    QElapsedTimer sinceCreated;
     QStringList log;
 };
 
 void TestRunControl::init()
 {
     setTickSource({});
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    sinceCreated.start();
     window = std::make_unique<TForm1>();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTRY_VERIFY(!window->Timer2->isActive());
-    QVERIFY(sinceStart.elapsed() >= 100);
+    // Only the test of the start-up timer waits for it; every other test starts the same first
+    // run at once, by the timer's own handler, unless the wait for the window has let it run.
+    if (qstrcmp(QTest::currentTestFunction(), "firstRunStartsByItself") == 0)
+        return;
+    if (window->Timer2->isActive())
+        window->Timer2Timer();
 }
 
 void TestRunControl::cleanup()
@@ -181,6 +185,8 @@ QStringList TestRunControl::takeLog()
 
 void TestRunControl::firstRunStartsByItself()
 {
+    QTRY_VERIFY(!window->Timer2->isActive());
+    QVERIFY(sinceCreated.elapsed() >= 100);
     QCOMPARE(Mode, 1);
     QCOMPARE(ItemCount, 100);
     QCOMPARE(RandomRange, modeRow(1).randomRange);
@@ -996,14 +1002,19 @@ void TestRunControl::queuedInputLeavesOneWholeRun()
         QTest::keyClick(window->TrackBar1, Qt::Key_Home);
         click(window->Button3);
         QTRY_VERIFY(Minsort->Comparisons > 0); // the runs are under way
-        window->TrackBar1->setValue(25);
+        // The tick that falls due while nothing handles events waits as the timer's own event.
+        // For the press the interval is longer than any fill can take, so that no second tick
+        // falls due inside the fills; then it is the track bar's again.
+        window->Timer1->setInterval(100000);
         QSignalSpy ticks(window->Timer1, &QTimer::timeout);
-        QTest::qSleep(30); // a tick falls due while nothing handles events
+        QCoreApplication::postEvent(window->Timer1, new QTimerEvent(window->Timer1->timerId()));
         QCOMPARE(ticks.count(), 0);
         setTickSource([] { return 99u; });
         window->Button1->click();
         QCOMPARE(ticks.count(), 1);
         setTickSource({});
+        QVERIFY(window->Timer1->isActive());
+        window->Timer1->setInterval(window->TrackBar1->value());
     }
 
     QCOMPARE(Mode, mode);
