@@ -95,7 +95,7 @@ Announcer::Time heardToTheEnd(const std::vector<Spoken> &spoken)
 {
     Announcer::Time ends{-1000000};
     for (const Spoken &utterance : spoken)
-        ends = std::max(ends, utterance.at) + speakingTime(utterance.text);
+        ends = std::max(ends, utterance.at) + Announcer::heardFor(utterance.text);
     return ends;
 }
 
@@ -541,7 +541,8 @@ void TestAccessibility::finishIsHeardSoonAfterTheSortEnds()
                          [&finish](const Spoken &spoken) { return spoken.text.contains(finish); });
         const std::vector<Spoken> before(notifications.begin(), told);
         const Announcer::Time heardFrom = std::max(told->at, heardToTheEnd(before));
-        QVERIFY2(heardFrom - end.first <= Announcer::Time{3000},
+        // What was being said, at most a milestone and its role word, is said to its end first.
+        QVERIFY2(heardFrom - end.first <= Announcer::MilestoneLimit + Announcer::heardFor(QString()),
                  qPrintable(QStringLiteral("%1 heard %2 ms after it ended: %3")
                                 .arg(finish)
                                 .arg((heardFrom - end.first).count())
@@ -585,9 +586,12 @@ void TestAccessibility::milestonesWaitForTheUser()
     QCOMPARE(notifications.size(), std::size_t(2));
     const Spoken second = notifications.back();
     QVERIFY(second.at - actedAt >= Announcer::QuietAfterUser);
-    QVERIFY(second.at - actedAt < Announcer::QuietAfterUser + Announcer::Time{1000});
+    // A key ended what was being said; after a focus change the first milestone is still heard.
+    const Announcer::Time due = std::max(actedAt + Announcer::QuietAfterUser,
+                                         keyPress ? actedAt : first.at + Announcer::heardFor(first.text));
+    QVERIFY(second.at < due + Announcer::Time{1000});
     if (!keyPress)
-        QVERIFY(second.at >= first.at + speakingTime(first.text));
+        QVERIFY(second.at >= first.at + Announcer::heardFor(first.text));
     for (const Spoken &spoken : notifications)
         QVERIFY2(spoken.text.startsWith(QStringLiteral("Stelle ")), qPrintable(spoken.text));
     QCOMPARE(otherEvents, 0);
@@ -641,7 +645,6 @@ void TestAccessibility::heldKeysAreToldOnceTheyStop()
 void TestAccessibility::noTextIsOverwrittenBeforeItIsRead()
 {
     startRun(0, 10);
-    std::vector<QAccessibleInterface *> sources;
     QStringList texts;
     notifications.clear();
     for (int press = 0; press < NotificationRing::Size; ++press) {

@@ -434,19 +434,15 @@ void TestSentences::barNamesItsColourAndMeaning_data()
     QTest::newRow("Minsort scan bar")
         << "Minsort" << 1 << 3 << "Stelle 3: 20, grün, wird als Nächstes verglichen";
     QTest::newRow("Minsort plain bar") << "Minsort" << 1 << 1 << "Stelle 1: 30";
-    QTest::newRow("Minsort final place")
-        << "Minsort" << 5 << 1 << "Stelle 1: 10, blau, fertig";
+    QTest::newRow("Minsort final place") << "Minsort" << 5 << 1 << "Stelle 1: 10, blau, fertig";
     QTest::newRow("Minsort place that is the minimum so far")
         << "Minsort" << 5 << 2 << "Stelle 2: 30, schwarz, kleinster Wert bisher";
-    QTest::newRow("Minsort last bar, sorted")
-        << "Minsort" << 14 << 5 << "Stelle 5: 40, schwarz, fertig";
+    QTest::newRow("Minsort last bar, sorted") << "Minsort" << 14 << 5 << "Stelle 5: 40, schwarz, fertig";
     QTest::newRow("Bubblesort carried value")
         << "Bubblesort" << 2 << 3 << "Stelle 3: 40, rot, wird nach rechts getragen";
-    QTest::newRow("Bubblesort final part")
-        << "Bubblesort" << 4 << 4 << "Stelle 4: 40, rot, fertig";
+    QTest::newRow("Bubblesort final part") << "Bubblesort" << 4 << 4 << "Stelle 4: 40, rot, fertig";
     QTest::newRow("Bubblesort plain bar") << "Bubblesort" << 2 << 1 << "Stelle 1: 10";
-    QTest::newRow("Bubblesort first bar, sorted")
-        << "Bubblesort" << 10 << 1 << "Stelle 1: 10, rot, fertig";
+    QTest::newRow("Bubblesort first bar, sorted") << "Bubblesort" << 10 << 1 << "Stelle 1: 10, rot, fertig";
     QTest::newRow("Quicksort left index") << "Quicksort" << 2 << 3 << "Stelle 3: 40, rot, linker Index";
     QTest::newRow("Quicksort right index") << "Quicksort" << 2 << 4 << "Stelle 4: 20, blau, rechter Index";
     QTest::newRow("Quicksort both indexes")

@@ -48,7 +48,7 @@ Announcer::Announcer(TForm1 *window, Clock clock)
             speak(shownCharts());
     });
     QAccessible::installActivationObserver(this);
-    accessibilityActiveChanged(QAccessible::isActive());
+    watchUser(QAccessible::isActive());
 }
 
 Announcer::~Announcer()
@@ -68,6 +68,11 @@ Announcer *Announcer::of(const QWidget *widget)
 // Key presses and focus changes anywhere in the program are watched only while a screen reader
 // listens.
 void Announcer::accessibilityActiveChanged(bool active)
+{
+    watchUser(active);
+}
+
+void Announcer::watchUser(bool active)
 {
     // Qt may switch accessibility off while the program ends, after the application is gone.
     if (!qApp)
@@ -257,7 +262,7 @@ void Announcer::speak(const QString &text)
     if (text.isEmpty())
         return;
     const Time at = now();
-    m_speechEnds = std::max(m_speechEnds, at) + speakingTime(text);
+    m_speechEnds = std::max(m_speechEnds, at) + heardFor(text);
     m_notifications.show(text);
 }
 

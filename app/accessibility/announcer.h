@@ -42,8 +42,12 @@ public:
     static constexpr Time QuietAfterUser{1500};
     // Starts and presses that follow each other faster are one burst, told once when it ends.
     static constexpr Time BurstGap{150};
-    // No milestone takes longer to say, so that a finish that comes meanwhile is heard in time.
+    // No milestone takes longer to say, so that a finish that comes meanwhile is heard in time:
+    // after at most this and the role word.
     static constexpr Time MilestoneLimit{3000};
+    // How long a listener hears a notification of `text`: the screen reader says its role first
+    // (Orca's "notification", measured with espeak-ng: 0.97 s; "Benachrichtigung" is longer).
+    static Time heardFor(const QString &text) { return Time{1100} + speakingTime(text); }
 
     // A child of `window`, whose controls it reads; `clock` is a steady clock, the real one if empty.
     explicit Announcer(TForm1 *window, Clock clock = {});
@@ -79,6 +83,7 @@ protected:
 
 private:
     Time now() const { return m_clock(); }
+    void watchUser(bool active);
     void speak(const QString &text);
     // What the user caused is spoken once the burst it belongs to has ended.
     void holdUntilQuiet();

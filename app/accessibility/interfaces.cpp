@@ -443,8 +443,9 @@ Q_COREAPP_STARTUP_FUNCTION(placeFactory)
 
 NotificationRing::NotificationRing(QWidget *window)
 {
-    for (QAccessible::Id &id : m_ids)
-        id = QAccessible::registerAccessibleInterface(new ProgressNotification(window));
+    std::generate(m_ids.begin(), m_ids.end(), [window] {
+        return QAccessible::registerAccessibleInterface(new ProgressNotification(window));
+    });
 }
 
 NotificationRing::~NotificationRing()
