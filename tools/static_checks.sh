@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-# static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR [PATH...]]: one static check over our
-# own sources, or those under the given folders or files of the tree (clang-tidy and cppcheck); prints
-# every finding as file:line:column and exits 1 if there is any. clang-tidy and
+# static_checks.sh clang-tidy|cppcheck|clang-format|all [BUILD_DIR [PATH...]]: one static check, or
+# all three, over our own sources, or those under the given folders or files of the tree (clang-tidy
+# and cppcheck); prints every finding as file:line:column and exits 1 if there is any. clang-tidy and
 # cppcheck need a built BUILD_DIR (build/default unless given): clang-tidy reads its
-# compile_commands.json, and both read the form's header that uic writes there.
+# compile_commands.json, and both read the headers that uic and moc write there. They run one job
+# per processor.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 check="${1:-}"
 build="${2:-$root/build/default}"
 paths=("${@:3}")
+jobs="$(nproc)"
 cd "$root"
 
 need()
@@ -42,9 +44,9 @@ clang-tidy)
     loadSources
     logs="$(mktemp -d)"
     trap 'rm -rf "$logs"' EXIT
-    # Two jobs, each file's report in a file of its own, so that their lines never mix.
+    # Each file's report in a file of its own, so that the jobs' lines never mix.
     printf '%s\n' "${sources[@]}" | nl -w1 -s' ' |
-        xargs -P2 -L1 sh -c 'clang-tidy-14 -p "$0" --quiet "$3" >"$1/$2.log" 2>&1 || : >"$1/$2.failed"' \
+        xargs -P"$jobs" -L1 sh -c 'clang-tidy-14 -p "$0" --quiet "$3" >"$1/$2.log" 2>&1 || : >"$1/$2.failed"' \
             "$build" "$logs"
     failed=0
     for ((i = 1; i <= ${#sources[@]}; ++i)); do
@@ -62,7 +64,7 @@ cppcheck)
     # Qt's headers stay out (--library=qt describes them), so its platform macros are set here for
     # the platform we build on; our own headers are followed from the sources.
     cppcheck --quiet --language=c++ --std=c++20 --library=qt -DQ_OS_UNIX -DQ_OS_LINUX \
-        --enable=warning,performance,portability,style --inline-suppr --error-exitcode=1 -j2 \
+        --enable=warning,performance,portability,style --inline-suppr --error-exitcode=1 -j"$jobs" \
         -I "$root" -I "$build/tavoline_core_autogen/include" \
         --template='{file}:{line}:{column}: {severity}: {message} [{id}]' "${sources[@]#"$root/"}"
     echo "cppcheck: ${#sources[@]} files, no findings"
@@ -74,8 +76,16 @@ clang-format)
     clang-format-14 --dry-run -Werror "${files[@]}"
     echo "clang-format: ${#files[@]} files formatted as .clang-format says"
     ;;
+all)
+    # Every check runs, whatever the one before found; the quick ones first.
+    failed=()
+    for each in clang-format cppcheck clang-tidy; do
+        "$0" "$each" "$build" "${paths[@]}" || failed+=("$each")
+    done
+    [[ ${#failed[@]} -eq 0 ]] || { echo "static checks with findings: ${failed[*]}" >&2; exit 1; }
+    ;;
 *)
-    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format [BUILD_DIR [PATH...]]" >&2
+    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format|all [BUILD_DIR [PATH...]]" >&2
     exit 2
     ;;
 esac
