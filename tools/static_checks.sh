@@ -80,7 +80,7 @@ all)
     # Every check runs, whatever the one before found; the quick ones first.
     failed=()
     for each in clang-format cppcheck clang-tidy; do
-        "$0" "$each" "$build" "${paths[@]}" || failed+=("$each")
+        "$root/tools/static_checks.sh" "$each" "$build" "${paths[@]}" || failed+=("$each")
     done
     [[ ${#failed[@]} -eq 0 ]] || { echo "static checks with findings: ${failed[*]}" >&2; exit 1; }
     ;;
