@@ -7,10 +7,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -1049,15 +1049,32 @@ void TestRunControl::screenShowsEveryStepAsDrawn()
     window->Button1->click();
     const auto mismatch = [&](int step) -> QString {
         QCoreApplication::processEvents();
-        const QImage screen =
-            window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        // The window's backing store, read in place: a copy of the whole window at every step maps
+        // fresh memory each time under AddressSanitizer, and took most of the sanitizer run's time.
+        const auto *store = dynamic_cast<const QImage *>(window->backingStore()->paintDevice());
+        if (!store || store->depth() != 32)
+            return QStringLiteral("the window's backing store is no image of 32-bit pixels");
         for (const Sort sort : Sorts) {
             const TSortieralgorithmus *sorter = sorterOf(sort);
-            if (sorter->Panel->x() < window->width() &&
-                screen.copy(sorter->Panel->geometry()) != sorter->Panel->picture())
-                return QStringLiteral("the panel at y = %1 differs after step %2")
-                    .arg(sorter->Panel->y())
-                    .arg(step);
+            if (sorter->Panel->x() >= window->width())
+                continue;
+            const QRect place = sorter->Panel->geometry();
+            const QImage &picture = sorter->Panel->picture();
+            if (picture.format() != QImage::Format_RGB32 || picture.size() != place.size() ||
+                !store->rect().contains(place))
+                return QStringLiteral("the panel at y = %1 has no picture of its size").arg(place.y());
+            for (int y = 0; y < place.height(); ++y) {
+                const auto *shown =
+                    reinterpret_cast<const QRgb *>(store->constScanLine(place.y() + y)) + place.x();
+                const auto *drawn = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+                for (int x = 0; x < place.width(); ++x)
+                    if (((shown[x] ^ drawn[x]) & RGB_MASK) != 0)
+                        return QStringLiteral("the panel at y = %1 differs at (%2, %3) after step %4")
+                            .arg(place.y())
+                            .arg(x)
+                            .arg(y)
+                            .arg(step);
+            }
         }
         return {};
     };
