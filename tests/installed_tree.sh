@@ -120,6 +120,5 @@ else
     echo "rsvg-convert not found: the scalable icon is not rendered"
 fi
 
-source "$(dirname "$0")/sigterm_end.sh"
-ends_on_sigterm "the installed program" env QT_QPA_PLATFORM=offscreen "$program"
+python3 "$(dirname "$0")/ends_on_sigterm.py" "the installed program" env QT_QPA_PLATFORM=offscreen "$program"
 echo "$mode: desktop entry, metainfo, documents, themed icons and a program that starts, as expected"

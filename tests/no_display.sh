@@ -6,7 +6,8 @@
 # reads it, `-platform offscreen`, needs no display: the program runs until SIGTERM ends it.
 set -u
 program="$1"
-source "$(dirname "$0")/sigterm_end.sh"
+source "$(dirname "$0")/script_support.sh"
+ends_on_sigterm() { python3 "$(dirname "$0")/ends_on_sigterm.py" "$@" || exit 1; }
 check() {
     local output status=0
     output=$("$@" 2>&1) || status=$?
