@@ -41,22 +41,22 @@ loadSources()
 case "$check" in
 clang-tidy)
     need clang-tidy-14
+    need run-clang-tidy-14
     loadSources
-    logs="$(mktemp -d)"
-    trap 'rm -rf "$logs"' EXIT
-    # Each file's report in a file of its own, so that the jobs' lines never mix.
-    printf '%s\n' "${sources[@]}" | nl -w1 -s' ' |
-        xargs -P"$jobs" -L1 sh -c 'clang-tidy-14 -p "$0" --quiet "$3" >"$1/$2.log" 2>&1 || : >"$1/$2.failed"' \
-            "$build" "$logs"
-    failed=0
-    for ((i = 1; i <= ${#sources[@]}; ++i)); do
-        if [[ -f "$logs/$i.failed" ]]; then
-            failed=$((failed + 1))
-            grep -v ' warnings\? \(generated\|treated as errors\)\.$' "$logs/$i.log" | sed "s|$root/||g"
-        fi
-    done
-    echo "clang-tidy: ${#sources[@]} files, $failed with findings"
-    [[ $failed -eq 0 ]]
+    # The runner takes regular expressions on the path: each of our files, whole, its dots escaped.
+    mapfile -t patterns < <(printf '%s\n' "${sources[@]}" | sed 's/[][\\.*^$+?(){}|]/\\&/g; s/.*/^&$/')
+    status=0
+    output="$(run-clang-tidy-14 -quiet -j "$jobs" -p "$build" "${patterns[@]}" 2>&1)" || status=$?
+    # Besides the findings, it prints each command it runs, and clang-tidy its counts of warnings; it
+    # always asks clang-tidy for colours.
+    sed 's/\x1b\[[0-9;]*m//g' <<<"$output" |
+        grep -v -e '^$' -e '^clang-tidy-14 ' -e ' warnings\? \(generated\|treated as errors\)\.$' | sed "s|$root/||g" || true
+    if [[ $status -eq 0 ]]; then
+        echo "clang-tidy: ${#sources[@]} files, no findings"
+    else
+        echo "clang-tidy: ${#sources[@]} files, findings above"
+    fi
+    [[ $status -eq 0 ]]
     ;;
 cppcheck)
     need cppcheck
