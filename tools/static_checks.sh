@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-# static_checks.sh clang-tidy|cppcheck|clang-format|all [BUILD_DIR [PATH...]]: one static check, or
-# all three, over our own sources, or those under the given folders or files of the tree (clang-tidy
-# and cppcheck); prints every finding as file:line:column and exits 1 if there is any. clang-tidy and
-# cppcheck need a built BUILD_DIR (build/default unless given): clang-tidy reads its
-# compile_commands.json, and both read the headers that uic and moc write there. They run one job
-# per processor.
+# static_checks.sh clang-tidy|cppcheck|clang-format|reuse|all [BUILD_DIR [PATH...]]: one static
+# check, or all of them, over our own sources, or those under the given folders or files of the tree
+# (clang-tidy and cppcheck); reuse lint looks at the whole tree. Prints every finding as
+# file:line:column and exits 1 if there is any. clang-tidy and cppcheck need a built BUILD_DIR
+# (build/default unless given): clang-tidy reads its compile_commands.json, and both read the
+# headers that uic and moc write there. They run one job per processor.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 check="${1:-}"
@@ -69,6 +69,12 @@ cppcheck)
         --template='{file}:{line}:{column}: {severity}: {message} [{id}]' "${sources[@]#"$root/"}"
     echo "cppcheck: ${#sources[@]} files, no findings"
     ;;
+reuse)
+    need reuse
+    # Quiet when every file has its licence and copyright; otherwise its whole report.
+    report="$(reuse lint 2>&1)" || { echo "$report"; exit 1; }
+    echo "reuse: every file has its licence and copyright"
+    ;;
 clang-format)
     need clang-format-14
     need git
@@ -79,13 +85,13 @@ clang-format)
 all)
     # Every check runs, whatever the one before found; the quick ones first.
     failed=()
-    for each in clang-format cppcheck clang-tidy; do
+    for each in reuse clang-format cppcheck clang-tidy; do
         "$root/tools/static_checks.sh" "$each" "$build" "${paths[@]}" || failed+=("$each")
     done
     [[ ${#failed[@]} -eq 0 ]] || { echo "static checks with findings: ${failed[*]}" >&2; exit 1; }
     ;;
 *)
-    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format|all [BUILD_DIR [PATH...]]" >&2
+    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format|reuse|all [BUILD_DIR [PATH...]]" >&2
     exit 2
     ;;
 esac
