@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-# static_checks.sh clang-tidy|cppcheck|clang-format|reuse|all [BUILD_DIR [PATH...]]: one static
-# check, or all of them, over our own sources, or those under the given folders or files of the tree
-# (clang-tidy and cppcheck); reuse lint looks at the whole tree. Prints every finding as
+# static_checks.sh clang-tidy|cppcheck|clang-format|reuse|shellcheck|all [BUILD_DIR [PATH...]]: one
+# static check, or all of them, over our own sources, or those under the given folders or files of
+# the tree (clang-tidy and cppcheck); reuse and shellcheck look at the whole tree. Prints every finding as
 # file:line:column and exits 1 if there is any. clang-tidy and cppcheck need a built BUILD_DIR
 # (build/default unless given): clang-tidy reads its compile_commands.json, and both read the
 # headers that uic and moc write there. They run one job per processor.
@@ -75,6 +75,18 @@ reuse)
     report="$(reuse lint 2>&1)" || { echo "$report"; exit 1; }
     echo "reuse: every file has its licence and copyright"
     ;;
+shellcheck)
+    need shellcheck
+    need git
+    # The scripts named *.sh, the sourced ones among them, and any other file with a shell's shebang;
+    # .shellcheckrc says where the sourced ones are found.
+    mapfile -t scripts < <({
+        git ls-files '*.sh'
+        git ls-files -z | xargs -0 awk 'FNR == 1 { if (/^#!.*[\/ ](ba)?sh$/) print FILENAME; nextfile }'
+    } | sort -u)
+    shellcheck -x -S warning -f gcc "${scripts[@]}"
+    echo "shellcheck: ${#scripts[@]} scripts, no findings"
+    ;;
 clang-format)
     need clang-format-14
     need git
@@ -85,13 +97,13 @@ clang-format)
 all)
     # Every check runs, whatever the one before found; the quick ones first.
     failed=()
-    for each in reuse clang-format cppcheck clang-tidy; do
+    for each in reuse shellcheck clang-format cppcheck clang-tidy; do
         "$root/tools/static_checks.sh" "$each" "$build" "${paths[@]}" || failed+=("$each")
     done
     [[ ${#failed[@]} -eq 0 ]] || { echo "static checks with findings: ${failed[*]}" >&2; exit 1; }
     ;;
 *)
-    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format|reuse|all [BUILD_DIR [PATH...]]" >&2
+    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format|reuse|shellcheck|all [BUILD_DIR [PATH...]]" >&2
     exit 2
     ;;
 esac
