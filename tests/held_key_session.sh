@@ -16,6 +16,7 @@
 # Orca if asked for, the program and the watcher of its charts; with MONITOR, dbus-monitor keeps
 # what goes over the accessibility bus. Then the first run has been drawn, and Orca, if it
 # listens, has read out the focused check box.
+# shellcheck disable=SC2154 # atspi_dir, a11y_bus and window come from the sessions sourced before
 start_held_key_session() {
     reader=$1
     log=$atspi_dir/orca.log
@@ -33,6 +34,7 @@ start_held_key_session() {
         start_watched "dbus-monitor" dbus-monitor --address "${a11y_bus// /}" >"$atspi_dir/bus.log" 2>&1
     fi
     "$2" 2> >(stamp >"$atspi_dir/program.log") &
+    # shellcheck disable=SC2034 # poll watches it, and the session ends it at exit
     program_pid=$!
     find_window
     # The charts, above the controls' panels.
@@ -81,6 +83,7 @@ hold() {
     spoken_before=0
     [[ $reader != orca ]] || spoken_before=$(spoken | wc -l)
     # Each key's time is taken just before it is sent.
+    # shellcheck disable=SC2034 # tools/held_key.sh reads it
     pressed=$EPOCHREALTIME
     xdotool keydown "$key"
     sleep "$2"

@@ -4,6 +4,7 @@
 # each session defines `shoot NAME`, which keeps the window's client area as $artefacts/NAME.png.
 
 # colours NAME WIDTHxHEIGHT+X+Y: the number of colours in a rectangle of a screenshot.
+# shellcheck disable=SC2154 # the script that sources this file sets artefacts
 colours() { convert "$artefacts/$1.png" -crop "$2" +repage -format %k info:; }
 # pixel NAME X Y: the colour of one pixel of a screenshot as rrggbb.
 pixel() {

@@ -18,7 +18,7 @@
 set -euo pipefail
 header="control | s held | reader | chart changes | lag s | keyEventError | last error s | Orca during | Orca after | last utterance"
 arguments=("$@")
-reader=orca events= keep=
+reader=orca events='' keep=''
 while [[ $# -gt 0 && $1 == --* ]]; do
     case $1 in
     --header) echo "$header" && exit 0 ;;
