@@ -13,7 +13,7 @@ starts=200
 parallel=5
 if [[ "${1:-}" == --one ]]; then
     program=$2
-    source "$root/tests/xvfb_session.sh"
+    source "$root/tests/lib/xvfb_session.sh"
     xvfb_options=(-audit 4)
     in_xvfb
     artefacts=$(mktemp -d)

@@ -10,9 +10,9 @@
 # Usage: tools/orca_cpu.sh orca|none MODE PROGRAM [SECONDS] [counts]
 set -euo pipefail
 tests=$(cd "$(dirname "$0")/../tests" && pwd)
-source "$tests/xvfb_session.sh"
-source "$tests/atspi_session.sh"
-source "$tests/orca_session.sh"
+source "$tests/lib/xvfb_session.sh"
+source "$tests/lib/atspi_session.sh"
+source "$tests/lib/orca_session.sh"
 in_atspi_session "$@"
 reader=$1 mode=$2 program=$3 seconds=${4:-10} counts=${5:-}
 # Orca goes before the registry it talks to.

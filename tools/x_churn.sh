@@ -8,7 +8,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sessions=${1:-2}
-one_session='source "$1/tests/xvfb_session.sh"
+one_session='source "$1/tests/lib/xvfb_session.sh"
 xvfb_options=()
 in_xvfb
 for ask in 1 2 3 4 5; do xdpyinfo >/dev/null 2>&1; done'
