@@ -9,7 +9,7 @@
 # Usage: own_display.sh PROGRAM
 set -euo pipefail
 program="$1"
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../lib/xvfb_session.sh"
 xvfb_options=(-terminate -audit 4)
 in_xvfb
 artefacts=$(mktemp -d)

@@ -11,18 +11,18 @@ namespace test {
 
 WindowWatch::WindowWatch()
 {
-    for (const Sort sort : Sorts)
-        sorterOf(sort)->Panel->canvas().setRecorder([this, sort](const DrawCall &call) {
+    for (const Visualiser sort : AllVisualisers)
+        visualiserOf(sort)->Panel->canvas().setRecorder([this, sort](const DrawCall &call) {
             m_fills[indexOf(sort)].note(call);
             if (alsoOnDraw)
-                alsoOnDraw(*sorterOf(sort), call);
+                alsoOnDraw(*visualiserOf(sort), call);
         });
 }
 
 WindowWatch::~WindowWatch()
 {
-    for (const Sort sort : Sorts)
-        if (const TSortieralgorithmus *sorter = sorterOf(sort); sorter && sorter->Panel)
+    for (const Visualiser sort : AllVisualisers)
+        if (const TSortieralgorithmus *sorter = visualiserOf(sort); sorter && sorter->Panel)
             sorter->Panel->canvas().setRecorder({});
 }
 
@@ -49,8 +49,8 @@ QString WindowWatch::brokenRule(bool readPictures) const
         return QStringLiteral("mode %1 with \"%2\" in the combo box").arg(Mode).arg(shownText);
 
     const ModeRow &row = modeRow(Mode);
-    for (const Sort sort : Sorts) {
-        const TSortieralgorithmus *sorter = sorterOf(sort);
+    for (const Visualiser sort : AllVisualisers) {
+        const TSortieralgorithmus *sorter = visualiserOf(sort);
         const std::optional<QRect> place = row.placeOf(sort);
         if (!place) {
             if (sorter->Panel->x() != ParkedLeft)
@@ -62,7 +62,7 @@ QString WindowWatch::brokenRule(bool readPictures) const
         if (sorter->Panel->geometry() != *place)
             return QStringLiteral("a panel of mode %1 is at the wrong place").arg(Mode);
         const Run run(m_fills[indexOf(sort)].values(), row.randomRange);
-        const QString broken = withSorter(
+        const QString broken = withVisualiser(
             sort, [&](const auto &visualiser) { return test::brokenRule(visualiser, run, readPictures); });
         if (!broken.isEmpty())
             return QStringLiteral("mode %1, the panel at y = %2: %3")

@@ -7,7 +7,7 @@
 set -euo pipefail
 program="$1"
 desktop="$2"
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../lib/xvfb_session.sh"
 in_xvfb
 
 start_program "$program"

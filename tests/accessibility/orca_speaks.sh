@@ -9,7 +9,7 @@
 # in FILE whatever the outcome.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/orca_session.sh"
+source "$here/../lib/orca_session.sh"
 in_atspi_session "$@"
 start_orca_test "${2:-}"
 start_heard_program "$1"

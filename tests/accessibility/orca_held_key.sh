@@ -8,10 +8,10 @@
 # Usage: orca_held_key.sh PROGRAM WINDOW_CHANGES
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb_session.sh"
-source "$here/atspi_session.sh"
-source "$here/orca_session.sh"
-source "$here/held_key_session.sh"
+source "$here/../lib/xvfb_session.sh"
+source "$here/../lib/atspi_session.sh"
+source "$here/../lib/orca_session.sh"
+source "$here/../lib/held_key_session.sh"
 in_atspi_session "$@"
 end_held_key_test() {
     local status=$?

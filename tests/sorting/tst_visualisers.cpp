@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 using namespace test;
 
@@ -34,14 +35,13 @@ QList<int> fieldsOf(const TQuicksort &sorter)
             sorter.PivotValue, sorter.NeedRange,  Queue ? 1 : 0};
 }
 
-// Runs the test body for the visualiser that the row names, each from a fill clock of its own.
-template <typename Body> void forVisualiser(const QString &name, Body body)
+// Runs the test body for the visualiser of the row, each from a fill clock of its own.
+template <typename Body> void forVisualiser(Visualiser which, Body body)
 {
-    const Sort sort = sortNamed(name);
-    withSortType(sort, [&](auto type) {
+    withSortType(which, [&](auto type) {
         using Sorter = typename decltype(type)::type;
-        static constexpr std::uint32_t ticks[] = {7u, 11u, 1u};
-        Fixture<Sorter> fixture(ticks[indexOf(sort)]);
+        static constexpr PerVisualiser<std::uint32_t> ticks{7u, 11u, 1u};
+        Fixture<Sorter> fixture(ticks[indexOf(which)]);
         if constexpr (std::is_same_v<Sorter, TQuicksort>)
             Queue.reset();
         body(*fixture.sorter, fixture.Timer1);
@@ -64,21 +64,21 @@ private slots:
 
 void TestVisualisers::stepBeforeFirstInit_data()
 {
-    QTest::addColumn<QString>("visualiser");
+    QTest::addColumn<Visualiser>("visualiser");
     QTest::addColumn<int>("comparisons"); // after two steps
     QTest::addColumn<QList<int>>("fields");
     QTest::addColumn<QList<int>>("fieldsAfterInit"); // of 10 values
 
     // Minsort does nothing; Bubblesort counts its limit down, drawing nothing; Quicksort only counts.
-    QTest::newRow("Minsort") << "Minsort" << 0 << QList<int>{0, 0, 0} << QList<int>{1, 2, 1};
-    QTest::newRow("Bubblesort") << "Bubblesort" << 2 << QList<int>{1, -2} << QList<int>{1, 10};
-    QTest::newRow("Quicksort") << "Quicksort" << 2 << QList<int>{0, 0, 0, 0, 0, 0, 0}
+    QTest::newRow("Minsort") << Visualiser::Minsort << 0 << QList<int>{0, 0, 0} << QList<int>{1, 2, 1};
+    QTest::newRow("Bubblesort") << Visualiser::Bubblesort << 2 << QList<int>{1, -2} << QList<int>{1, 10};
+    QTest::newRow("Quicksort") << Visualiser::Quicksort << 2 << QList<int>{0, 0, 0, 0, 0, 0, 0}
                                << QList<int>{1, 10, 0, 0, 0, 1, 1};
 }
 
 void TestVisualisers::stepBeforeFirstInit()
 {
-    QFETCH(QString, visualiser);
+    QFETCH(Visualiser, visualiser);
     QFETCH(int, comparisons);
     QFETCH(QList<int>, fields);
     QFETCH(QList<int>, fieldsAfterInit);
@@ -106,22 +106,23 @@ void TestVisualisers::stepBeforeFirstInit()
 
 void TestVisualisers::wholeSortCounts_data()
 {
-    QTest::addColumn<QString>("visualiser");
+    QTest::addColumn<Visualiser>("visualiser");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("data");
     QTest::addColumn<int>("comparisons");
     QTest::addColumn<int>("exchanges"); // -1: not known for random data
 
-    for (const char *visualiser : {"Minsort", "Bubblesort"}) {
+    for (const auto &[visualiser, name] :
+         {std::pair{Visualiser::Minsort, "Minsort"}, std::pair{Visualiser::Bubblesort, "Bubblesort"}}) {
         for (int count : {10, 100}) {
             // Bubblesort counts the end of a pass as a step too.
-            const int comparisons = visualiser == QLatin1String("Minsort") ? count * (count - 1) / 2
-                                                                           : count * (count + 1) / 2 - 1;
-            QTest::addRow("%s, %d random", visualiser, count)
+            const int comparisons =
+                visualiser == Visualiser::Minsort ? count * (count - 1) / 2 : count * (count + 1) / 2 - 1;
+            QTest::addRow("%s, %d random", name, count)
                 << visualiser << count << "random" << comparisons << -1;
-            QTest::addRow("%s, %d ascending", visualiser, count)
+            QTest::addRow("%s, %d ascending", name, count)
                 << visualiser << count << "ascending" << comparisons << 0;
-            QTest::addRow("%s, %d all equal", visualiser, count)
+            QTest::addRow("%s, %d all equal", name, count)
                 << visualiser << count << "equal" << comparisons << 0;
         }
     }
@@ -131,7 +132,7 @@ void TestVisualisers::wholeSortCounts_data()
 // draws tells an exchange (a bar erased in white) and, for Bubblesort, a pass end (nothing).
 void TestVisualisers::wholeSortCounts()
 {
-    QFETCH(QString, visualiser);
+    QFETCH(Visualiser, visualiser);
     QFETCH(int, count);
     QFETCH(QString, data);
     QFETCH(int, comparisons);
@@ -192,22 +193,24 @@ void TestVisualisers::wholeSortCounts()
 
 void TestVisualisers::stepsAfterTheEnd_data()
 {
-    QTest::addColumn<QString>("visualiser");
+    QTest::addColumn<Visualiser>("visualiser");
     QTest::addColumn<QStringList>("draws"); // of each step after the first one after the end
     QTest::addColumn<bool>("timerRuns");
     QTest::addColumn<int>("counted");     // by each of those steps
     QTest::addColumn<int>("comparisons"); // of 10 values at the end; -1: depends on the data
 
-    QTest::newRow("Minsort only stops the timer") << "Minsort" << QStringList{} << false << 0 << 45;
-    QTest::newRow("Bubblesort redraws bar 1 only") << "Bubblesort" << QStringList{"1 red"} << true << 0 << 54;
-    QTest::newRow("Quicksort counts and stops the timer") << "Quicksort" << QStringList{} << false << 1 << -1;
+    QTest::newRow("Minsort only stops the timer") << Visualiser::Minsort << QStringList{} << false << 0 << 45;
+    QTest::newRow("Bubblesort redraws bar 1 only")
+        << Visualiser::Bubblesort << QStringList{"1 red"} << true << 0 << 54;
+    QTest::newRow("Quicksort counts and stops the timer")
+        << Visualiser::Quicksort << QStringList{} << false << 1 << -1;
 }
 
 // Three more steps after the first one after the end, each with the timer started, then one with it
 // off: they change no value, no field and nothing on the picture.
 void TestVisualisers::stepsAfterTheEnd()
 {
-    QFETCH(QString, visualiser);
+    QFETCH(Visualiser, visualiser);
     QFETCH(QStringList, draws);
     QFETCH(bool, timerRuns);
     QFETCH(int, counted);

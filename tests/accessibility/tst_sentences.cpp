@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/accessibility/sentences.h"
 #include "test_support.h"
+#include "window_support.h"
 
 #include <QTest>
 
@@ -60,15 +61,28 @@ auto afterTraceSteps(const QVector<int> &values, int steps, Ask &&ask)
 // Where the right index passes the left one by a move: the next step only closes the range.
 const QVector<int> QuicksortCrossingByAMove{10, 30, 50, 20};
 
+const QVector<int> &traceOf(Visualiser which)
+{
+    switch (which) {
+    case Visualiser::Minsort:
+        return MinsortTrace;
+    case Visualiser::Bubblesort:
+        return BubblesortTrace;
+    case Visualiser::Quicksort:
+        return QuicksortTrace;
+    }
+    Q_UNREACHABLE();
+}
+
+// A row names a sort, for its worked trace, or "Quicksort crossing"; any other name throws.
 template <typename Ask> auto afterSteps(const QString &algorithm, int steps, Ask &&ask)
 {
-    if (algorithm == QLatin1String("Bubblesort"))
-        return afterTraceSteps<TBubblesort>(BubblesortTrace, steps, ask);
-    if (algorithm == QLatin1String("Quicksort"))
-        return afterTraceSteps<TQuicksort>(QuicksortTrace, steps, ask);
-    if (algorithm == QLatin1String("Quicksort crossing"))
-        return afterTraceSteps<TQuicksort>(QuicksortCrossingByAMove, steps, ask);
-    return afterTraceSteps<TMinsort>(MinsortTrace, steps, ask);
+    const bool crossing = algorithm == QLatin1String("Quicksort crossing");
+    const Visualiser which = visualiserNamed(crossing ? QStringLiteral("Quicksort") : algorithm).value();
+    return withSortType(which, [&](auto type) {
+        return afterTraceSteps<typename decltype(type)::type>(
+            crossing ? QuicksortCrossingByAMove : traceOf(which), steps, ask);
+    });
 }
 
 // Step `step` of the trace (step 0: one before the first Init), as a listener is told it.
@@ -357,9 +371,9 @@ void TestSentences::wholeRunTellsItsFinishOnce()
     QFETCH(int, finishingStep);
     QFETCH(int, comparisons);
 
-    const WholeRun run = algorithm == QLatin1String("Minsort")      ? wholeRun<TMinsort>(count)
-                         : algorithm == QLatin1String("Bubblesort") ? wholeRun<TBubblesort>(count)
-                                                                    : wholeRun<TQuicksort>(count);
+    const WholeRun run = withSortType(visualiserNamed(algorithm).value(), [count](auto type) {
+        return wholeRun<typename decltype(type)::type>(count);
+    });
     if (finishingStep == 0) {
         QVERIFY(run.finishedAfter > 0);
         finishingStep = comparisons = run.finishedAfter;

@@ -80,9 +80,9 @@ void Soak::restart(const test::ModeRow &mode)
     ++m_run;
     m_window.Button1->click();
     QCoreApplication::processEvents();
-    for (const test::Sort sort : mode.steps) {
-        if (test::finished(sort) || test::sorterOf(sort)->Comparisons != 0)
-            fail(test::nameOf(sort).toStdString() + " does not start afresh at run " + std::to_string(m_run));
+    for (const Visualiser sort : mode.steps) {
+        if (test::finished(sort) || visualiserOf(sort)->Comparisons != 0)
+            fail(nameOf(sort).toStdString() + " does not start afresh at run " + std::to_string(m_run));
     }
 }
 
@@ -123,7 +123,7 @@ void Soak::run(const test::ModeRow &mode)
         if (!m_options.wholeSorts && step == m_options.steps)
             break;
         // A sort that finished before its partner goes on making its finished step.
-        for (const test::Sort sort : mode.steps) {
+        for (const Visualiser sort : mode.steps) {
             ++visualiserSteps;
             realSteps += test::finished(sort) ? 0 : 1;
         }

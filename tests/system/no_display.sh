@@ -6,7 +6,7 @@
 # reads it, `-platform offscreen`, needs no display: the program runs until SIGTERM ends it.
 set -u
 program="$1"
-source "$(dirname "$0")/sigterm_end.sh"
+source "$(dirname "$0")/../lib/sigterm_end.sh"
 check() {
     local output status=0
     output=$("$@" 2>&1) || status=$?

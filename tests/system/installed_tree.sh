@@ -14,7 +14,7 @@ version="$4"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-source "$(dirname "$0")/script_support.sh"
+source "$(dirname "$0")/../lib/script_support.sh"
 
 case "$mode" in
 install)
@@ -120,6 +120,6 @@ else
     echo "rsvg-convert not found: the scalable icon is not rendered"
 fi
 
-source "$(dirname "$0")/sigterm_end.sh"
+source "$(dirname "$0")/../lib/sigterm_end.sh"
 ends_on_sigterm "the installed program" env QT_QPA_PLATFORM=offscreen "$program"
 echo "$mode: desktop entry, metainfo, documents, themed icons and a program that starts, as expected"

@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 namespace {
@@ -319,9 +318,9 @@ void TestMainWindow::resizingMovesNothing()
         QCOMPARE(widget->geometry(), expectedGeometry(control.geometry, *widget));
     }
     // Item 6 selects mode 7; the start-up run, whether it came first or not, leaves no trace.
-    const std::array<QRect, 3> panels = panelsAfter({7});
-    for (const Sort sort : Sorts)
-        QCOMPARE(sorterOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
+    const PerVisualiser<QRect> panels = panelsAfter({7});
+    for (const Visualiser sort : AllVisualisers)
+        QCOMPARE(visualiserOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
 }
 
 // The form's own settings (item 0 selected, the track bar at 300, ...) must not reach a handler: the
@@ -332,8 +331,8 @@ void TestMainWindow::noHandlerRanWhileBuilt()
     QCOMPARE(window->Timer1->interval(), 1000);
     QVERIFY(window->SpinEdit1->isHidden());
     QCOMPARE(window->Label1->text(), QString());
-    for (const Sort sort : Sorts) {
-        const TSortieralgorithmus *sorter = sorterOf(sort);
+    for (const Visualiser sort : AllVisualisers) {
+        const TSortieralgorithmus *sorter = visualiserOf(sort);
         QCOMPARE(sorter->Panel->parentWidget(), window.get());
         QCOMPARE(sorter->Panel->geometry(), FullPanel);
         QCOMPARE(sorter->Values[1], 0);

@@ -43,12 +43,9 @@ std::vector<Spoken> notifications;
 
 QString algorithmOf(const QObject *object)
 {
-    if (object == Minsort->Panel)
-        return QStringLiteral("Minsort");
-    if (object == Bubblesort->Panel)
-        return QStringLiteral("Bubblesort");
-    if (object == Quicksort->Panel)
-        return QStringLiteral("Quicksort");
+    for (Visualiser which : AllVisualisers)
+        if (visualiserOf(which)->Panel == object)
+            return nameOf(which);
     return {};
 }
 

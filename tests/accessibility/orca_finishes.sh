@@ -11,7 +11,7 @@
 #   Home: 10 ms per step (the default), End: 300 ms.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/orca_session.sh"
+source "$here/../lib/orca_session.sh"
 in_atspi_session "$@"
 mode=$1 program=$2 speed=${3:-Home}
 case $mode in
@@ -99,7 +99,7 @@ else
     quiet 3 ".*($(IFS='|' && echo "${sorts[*]}")) fertig: .*"
 fi
 echo "How late a listener would hear it (espeak-ng's German voice, Orca's queue):"
-/usr/bin/python3 "$here/../tools/speech_replay.py" "$log" | sed 's/^/    /'
+/usr/bin/python3 "$here/../../tools/speech_replay.py" "$log" | sed 's/^/    /'
 for sort in "${sorts[@]}"; do
     expected=0
     [[ " ${finished[*]} " == *" $sort "* ]] && expected=1

@@ -5,11 +5,11 @@
 // What must hold of the whole window after any event, said once for every harness that drives it.
 
 #include "app/main_window.h"
+#include "modes.h"
 #include "run_invariants.h"
 
 #include <QString>
 
-#include <array>
 #include <functional>
 
 namespace test {
@@ -31,7 +31,7 @@ public:
     std::function<void(const TSortieralgorithmus &, const DrawCall &)> alsoOnDraw;
 
 private:
-    std::array<FillRecord, 3> m_fills;
+    PerVisualiser<FillRecord> m_fills;
 };
 
 } // namespace test

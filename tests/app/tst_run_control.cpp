@@ -19,9 +19,9 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace test;
@@ -139,8 +139,8 @@ void TestRunControl::setSize(int count)
 
 void TestRunControl::recordPanels()
 {
-    for (const Sort sort : Sorts)
-        sorterOf(sort)->Panel->canvas().setRecorder([this, name = nameOf(sort)](const DrawCall &call) {
+    for (const Visualiser sort : AllVisualisers)
+        visualiserOf(sort)->Panel->canvas().setRecorder([this, name = nameOf(sort)](const DrawCall &call) {
             const QString entry = name + (call.kind == DrawCall::Kind::Rectangle ? " fill" : " draw");
             if (log.isEmpty() || log.last() != entry)
                 log << entry;
@@ -190,9 +190,9 @@ void TestRunControl::firstRunStartsByItself()
     QCOMPARE(Mode, 1);
     QCOMPARE(ItemCount, 100);
     QCOMPARE(RandomRange, modeRow(1).randomRange);
-    const std::array<QRect, 3> panels = panelsAfter({1});
-    for (const Sort sort : Sorts)
-        QCOMPARE(sorterOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
+    const PerVisualiser<QRect> panels = panelsAfter({1});
+    for (const Visualiser sort : AllVisualisers)
+        QCOMPARE(visualiserOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
     QCOMPARE(barMismatch(*Minsort, 100, allBars(100, Black)), QString());
     QCOMPARE(Minsort->Place, 1);
     QVERIFY(!window->Timer1->isActive());
@@ -213,9 +213,9 @@ void TestRunControl::modesPlaceInitAndStep_data()
     QTest::addColumn<QStringList>("inits");
     QTest::addColumn<QStringList>("steps");
 
-    const auto names = [](const std::vector<Sort> &sorts) {
+    const auto names = [](const std::vector<Visualiser> &sorts) {
         QStringList list;
-        for (const Sort sort : sorts)
+        for (const Visualiser sort : sorts)
             list << nameOf(sort);
         return list;
     };
@@ -223,7 +223,7 @@ void TestRunControl::modesPlaceInitAndStep_data()
         if (row.item < 0)
             continue; // no item selected: typedComboText
         QList<QRect> panels;
-        for (const Sort sort : Sorts)
+        for (const Visualiser sort : AllVisualisers)
             panels << row.placeOf(sort).value_or(QRect());
         QTest::newRow(qPrintable(row.rowName()))
             << row.item << row.mode << (row.randomRange ? row.randomRange : -1) << panels << names(row.inits)
@@ -251,8 +251,8 @@ void TestRunControl::modesPlaceInitAndStep()
         filled << entry.section(' ', 0, 0);
     QCOMPARE(filled, inits);
 
-    for (const Sort sort : Sorts) {
-        const TSortieralgorithmus *sorter = sorterOf(sort);
+    for (const Visualiser sort : AllVisualisers) {
+        const TSortieralgorithmus *sorter = visualiserOf(sort);
         const QRect &place = panels[indexOf(sort)];
         if (place.isNull()) {
             QCOMPARE(sorter->Panel->x(), ParkedLeft);
@@ -268,8 +268,8 @@ void TestRunControl::modesPlaceInitAndStep()
     for (const QString &entry : takeLog())
         stepped << entry.section(' ', 0, 0);
     QCOMPARE(stepped, steps);
-    for (const Sort sort : Sorts)
-        QCOMPARE(sorterOf(sort)->Comparisons, panels[indexOf(sort)].isNull() ? 0 : 1);
+    for (const Visualiser sort : AllVisualisers)
+        QCOMPARE(visualiserOf(sort)->Comparisons, panels[indexOf(sort)].isNull() ? 0 : 1);
 }
 
 void TestRunControl::typedComboText_data()
@@ -338,8 +338,8 @@ void TestRunControl::typedComboText()
     QCOMPARE(takeFills(), runs);
     QVERIFY(!window->Timer1->isActive());
     QCOMPARE(combo->count(), 7);
-    for (const Sort sort : Sorts)
-        QCOMPARE(sorterOf(sort)->Panel->x() < 731, modeRow(mode).shows(sort));
+    for (const Visualiser sort : AllVisualisers)
+        QCOMPARE(visualiserOf(sort)->Panel->x() < 731, modeRow(mode).shows(sort));
 }
 
 void TestRunControl::pickedItemRunsOnce_data()
@@ -576,9 +576,9 @@ void TestRunControl::parkedPanelsKeepTopAndHeight()
         selectItem(target);
         for (; item != target; item += item < target ? 1 : -1)
             modes.push_back(item + (item < target ? 1 : -1) + 1);
-        const std::array<QRect, 3> panels = panelsAfter(modes);
-        for (const Sort sort : Sorts)
-            QCOMPARE(sorterOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
+        const PerVisualiser<QRect> panels = panelsAfter(modes);
+        for (const Visualiser sort : AllVisualisers)
+            QCOMPARE(visualiserOf(sort)->Panel->geometry(), panels[indexOf(sort)]);
     }
 }
 
@@ -800,9 +800,10 @@ void TestRunControl::automaticSteppingEnds()
         click(window->Button3);
     }
     for (int i = 0; i < finished.size(); ++i) {
-        const Sort sort = sortNamed(finished[i]);
-        QVERIFY(test::finished(sort));
-        const TSortieralgorithmus *sorter = sorterOf(sort);
+        const std::optional<Visualiser> sort = visualiserNamed(finished[i]);
+        QVERIFY2(sort, qPrintable(finished[i]));
+        QVERIFY(test::finished(*sort));
+        const TSortieralgorithmus *sorter = visualiserOf(*sort);
         QVERIFY(std::is_sorted(sorter->Values.begin() + 1, sorter->Values.begin() + 11));
         if (comparisons[i] >= 0)
             QCOMPARE(sorter->Comparisons, comparisons[i]);
@@ -1020,13 +1021,13 @@ void TestRunControl::queuedInputLeavesOneWholeRun()
     QCOMPARE(Mode, mode);
     const QString broken = watch.brokenRule(true);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
-    const std::vector<Sort> &shown = modeRow(mode).steps;
+    const std::vector<Visualiser> &shown = modeRow(mode).steps;
     QVERIFY(!shown.empty());
     if (fresh)
-        for (const Sort sort : shown)
-            QVERIFY(withSorter(sort, [](const auto &sorter) { return atItsStart(sorter); }));
+        for (const Visualiser sort : shown)
+            QVERIFY(withVisualiser(sort, [](const auto &sorter) { return atItsStart(sorter); }));
     if (sameData)
-        QCOMPARE(sorterOf(shown.front())->Values, sorterOf(shown.back())->Values);
+        QCOMPARE(visualiserOf(shown.front())->Values, visualiserOf(shown.back())->Values);
 }
 
 void TestRunControl::screenShowsEveryStepAsDrawn_data()
@@ -1054,8 +1055,8 @@ void TestRunControl::screenShowsEveryStepAsDrawn()
         const auto *store = dynamic_cast<const QImage *>(window->backingStore()->paintDevice());
         if (!store || store->depth() != 32)
             return QStringLiteral("the window's backing store is no image of 32-bit pixels");
-        for (const Sort sort : Sorts) {
-            const TSortieralgorithmus *sorter = sorterOf(sort);
+        for (const Visualiser sort : AllVisualisers) {
+            const TSortieralgorithmus *sorter = visualiserOf(sort);
             if (sorter->Panel->x() >= window->width())
                 continue;
             const QRect place = sorter->Panel->geometry();

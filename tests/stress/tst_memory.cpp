@@ -166,8 +166,8 @@ Holdings TestMemory::holdings() const
     now.resident = residentBytes();
     now.objectsUnderWindow = static_cast<int>(window->findChildren<QObject *>().size());
     now.widgets = static_cast<int>(QApplication::allWidgets().size());
-    for (const Sort sort : Sorts)
-        now.pictureBytes += sorterOf(sort)->Panel->picture().sizeInBytes();
+    for (const Visualiser sort : AllVisualisers)
+        now.pictureBytes += visualiserOf(sort)->Panel->picture().sizeInBytes();
     return now;
 }
 

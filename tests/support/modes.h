@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
-// The tests' own statement of the three sorts and of what each item of ComboBox1 shows: written
-// out by hand, never taken from the program's table, so that a test compares the program with
-// what it must do.
+// The tests' own statement of what each item of ComboBox1 shows: written out by hand, never taken
+// from the program's table, so that a test compares the program with what it must do. The sorts
+// themselves are the program's list, Visualiser and AllVisualisers.
 
-#include "sorting/bubblesort.h"
-#include "sorting/minsort.h"
-#include "sorting/quicksort.h"
+#include "app/visualisers.h"
 
 #include <QRect>
 #include <QString>
@@ -21,43 +19,29 @@
 
 namespace test {
 
-enum class Sort { Minsort, Bubblesort, Quicksort };
-// In the order FormCreate makes them and "Start / Neu" parks them.
-inline constexpr std::array<Sort, 3> Sorts{Sort::Minsort, Sort::Bubblesort, Sort::Quicksort};
+// One of each per sort, in the order of AllVisualisers.
+template <typename T> using PerVisualiser = std::array<T, AllVisualisers.size()>;
 
-// Its place in Sorts, and in the tests' lists in that order.
-inline int indexOf(Sort sort)
+// Its place in AllVisualisers, and in a PerVisualiser.
+inline int indexOf(Visualiser which)
 {
-    return static_cast<int>(sort);
+    return static_cast<int>(std::find(AllVisualisers.begin(), AllVisualisers.end(), which) -
+                            AllVisualisers.begin());
 }
 
-inline QString nameOf(Sort sort)
+// Runs body with std::type_identity of the sort's class, for tests that make a visualiser of their
+// own; the window's ones are reached through withVisualiser.
+template <typename Body> decltype(auto) withSortType(Visualiser which, Body &&body)
 {
-    static const QString names[] = {"Minsort", "Bubblesort", "Quicksort"};
-    return names[indexOf(sort)];
-}
-
-// "Minsort", "Bubblesort" or "Quicksort"; any other name is Minsort's.
-inline Sort sortNamed(const QString &name)
-{
-    const auto named =
-        std::find_if(Sorts.begin(), Sorts.end(), [&](Sort sort) { return nameOf(sort) == name; });
-    return named == Sorts.end() ? Sort::Minsort : *named;
-}
-
-// Runs body with std::type_identity of the sort's class, the one place that chooses among the three
-// classes; window_support.h adds the window's instances.
-template <typename Body> decltype(auto) withSortType(Sort sort, Body &&body)
-{
-    switch (sort) {
-    case Sort::Bubblesort:
+    switch (which) {
+    case Visualiser::Minsort:
+        return body(std::type_identity<TMinsort>{});
+    case Visualiser::Bubblesort:
         return body(std::type_identity<TBubblesort>{});
-    case Sort::Quicksort:
+    case Visualiser::Quicksort:
         return body(std::type_identity<TQuicksort>{});
-    case Sort::Minsort:
-        break;
     }
-    return body(std::type_identity<TMinsort>{});
+    Q_UNREACHABLE();
 }
 
 // Where a panel that its mode does not show goes; its Top and Height stay as they were.
@@ -73,7 +57,7 @@ inline QRect parked(const QRect &place)
 }
 
 struct Placement {
-    Sort sort;
+    Visualiser sort;
     QRect place;
 };
 
@@ -84,17 +68,17 @@ struct ModeRow {
     QString text;                      // the item's text
     int randomRange = 0;               // 0 where "Start / Neu" leaves it alone
     std::vector<Placement> placements; // in the order the panels are placed
-    std::vector<Sort> inits;           // the lower one of a comparison first
-    std::vector<Sort> steps;           // the upper one of a comparison first
+    std::vector<Visualiser> inits;     // the lower one of a comparison first
+    std::vector<Visualiser> steps;     // the upper one of a comparison first
 
-    std::optional<QRect> placeOf(Sort sort) const
+    std::optional<QRect> placeOf(Visualiser sort) const
     {
         const auto placed =
             std::find_if(placements.begin(), placements.end(),
                          [sort](const Placement &placement) { return placement.sort == sort; });
         return placed == placements.end() ? std::nullopt : std::optional<QRect>(placed->place);
     }
-    bool shows(Sort sort) const { return placeOf(sort).has_value(); }
+    bool shows(Visualiser sort) const { return placeOf(sort).has_value(); }
     // For a _data() row's name: the item's text, or what stands in for it.
     QString rowName() const
     {
@@ -105,7 +89,7 @@ struct ModeRow {
 // Every item in order, then none selected.
 inline const std::vector<ModeRow> &modeTable()
 {
-    using enum Sort;
+    using enum Visualiser;
     static const std::vector<ModeRow> rows{
         {0, 1, "Minsort", 340, {{Minsort, FullPanel}}, {Minsort}, {Minsort}},
         {1, 2, "Bubblesort", 340, {{Bubblesort, FullPanel}}, {Bubblesort}, {Bubblesort}},
@@ -155,13 +139,14 @@ inline std::vector<ModeRow> modesWithPanels()
     return rows;
 }
 
-// Where the three panels stand, in the order of Sorts, after a "Start / Neu" in each of these
+// Where the panels stand, in the order of AllVisualisers, after a "Start / Neu" in each of these
 // modes in turn, from the visualisers' creation on.
-inline std::array<QRect, 3> panelsAfter(const std::vector<int> &modes)
+inline PerVisualiser<QRect> panelsAfter(const std::vector<int> &modes)
 {
-    std::array<QRect, 3> places{FullPanel, FullPanel, FullPanel};
+    PerVisualiser<QRect> places;
+    places.fill(FullPanel);
     for (const int mode : modes)
-        for (const Sort sort : Sorts)
+        for (const Visualiser sort : AllVisualisers)
             places[indexOf(sort)] = modeRow(mode).placeOf(sort).value_or(parked(places[indexOf(sort)]));
     return places;
 }

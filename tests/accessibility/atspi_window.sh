@@ -7,8 +7,8 @@
 # Usage: atspi_window.sh PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb_session.sh"
-source "$here/atspi_session.sh"
+source "$here/../lib/xvfb_session.sh"
+source "$here/../lib/atspi_session.sh"
 in_atspi_session "$@"
 start_program "$1"
 # Debian's pyatspi belongs to the system's Python. Its waits cannot see the program, the bus or the

@@ -7,7 +7,7 @@
 set -euo pipefail
 program="$1"
 close_window="$2"
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../lib/xvfb_session.sh"
 in_xvfb
 artefacts=$(mktemp -d)
 trap 'end_session; rm -rf "$artefacts"' EXIT

@@ -8,7 +8,7 @@ set -euo pipefail
 program="$1"
 artefacts="$2"
 mkdir -p "$artefacts"
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../lib/xvfb_session.sh"
 in_xvfb
 
 start_program "$program"
