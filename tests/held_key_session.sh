@@ -80,19 +80,17 @@ hold() {
     before=$(changes | wc -l)
     spoken_before=0
     [[ $reader != orca ]] || spoken_before=$(spoken | wc -l)
+    # Each key's time is taken just before it is sent.
     pressed=$EPOCHREALTIME
     xdotool keydown "$key"
     sleep "$2"
     released=$EPOCHREALTIME
     xdotool keyup "$key"
-    # The last key's time is taken once xdotool has sent it and returned: taken before, it would
-    # count xdotool's own start as the program's lag, 0.2 to 0.5 s on a loaded machine, and the
-    # server repeats the held key until the release reaches it.
-    last_key=$EPOCHREALTIME
+    last_key=$released
     if [[ $1 == combo ]]; then
         xdotool key --delay 33 Up Up
-        xdotool key Up
         last_key=$EPOCHREALTIME
+        xdotool key Up
     fi
     handled() {
         if [[ $1 == combo ]]; then
