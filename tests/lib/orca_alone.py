@@ -11,9 +11,20 @@
 import runpy
 import sys
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+
 launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
 main = launcher["main"]
 own = main.__globals__
+# Bounds made for a desktop, too short for a test machine whose cores are all busy: Orca kills
+# itself when its start takes 10 s, which is 256 calls to the registry for its key listener, and it
+# drops an event as from a dead object when the program does not answer within libatspi's 800 ms.
+# The test's own waits bound each of these and say what they waited for.
+own["settings"].timeoutTime = 0
+Atspi.set_timeout(10000, 15000)
 set_process_name = own["setProcessName"]
 own["setProcessName"] = lambda name: set_process_name("tavoline-orca")
 own["otherOrcas"] = lambda: []

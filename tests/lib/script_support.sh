@@ -60,5 +60,16 @@ sigterm_ends_program() {
     [[ $status -eq 0 ]] || fail "exit status $status on SIGTERM, not 0"
 }
 
+# away_from_user_bus FOLDER: the programs started next find no D-Bus session, unless the script
+# runs in one of its own. Through the user's session bus Qt finds their accessibility bus, and once
+# their screen reader runs it switches its bridge on: that reader would read the test's window
+# aloud and be asked about every key. The address leads to FOLDER, where no bus listens; with none
+# at all, libdbus would look for one in the runtime folder, where a desktop keeps the user's.
+away_from_user_bus() {
+    [[ -z "${TAVOLINE_IN_DBUS:-}" ]] || return 0
+    unset AT_SPI_BUS_ADDRESS
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$1/no-session-bus"
+}
+
 # entry FILE KEY: the value of KEY in the desktop entry FILE.
 entry() { sed -n "s/^$2=//p" "$1"; }

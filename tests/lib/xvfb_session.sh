@@ -84,6 +84,7 @@ in_xvfb() {
     DISPLAY=$xvfb_display
     XAUTHORITY=$session/auth
     export DISPLAY XAUTHORITY
+    away_from_user_bus "$session"
     # A bare X server has no session around it; Qt wants a private runtime directory all the same.
     if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
         XDG_RUNTIME_DIR=$session/runtime

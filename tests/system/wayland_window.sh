@@ -18,6 +18,7 @@ wayland=$(mktemp -d)
 mkdir -p "$wayland/shots"
 mkdir -m 700 "$wayland/runtime"
 export XDG_RUNTIME_DIR=$wayland/runtime WAYLAND_DISPLAY=tavoline-test
+away_from_user_bus "$wayland"
 unset DISPLAY QT_QPA_PLATFORM
 
 weston_pid=
