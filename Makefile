@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The two commands: `make run` builds and starts the program, `make test` builds and runs every test.
-.PHONY: run test package static-checks preset-tests
+.PHONY: run test package static-checks default-tests sanitize-tests
 
 # The program alone, optimised and without the tests, so that the first start from a fresh clone is
 # quick and needs only the packages of building and running.
@@ -18,21 +18,22 @@ package:
 	cmake --build --preset program
 	cpack --preset program
 
-# The static checks need the default build's compile commands and generated headers; then they run
-# beside the sanitizer build and both presets' tests, and every part runs to its end whatever
-# another found.
+# Once the default build is done, three parts run side by side: the static checks (they need its
+# compile commands and generated headers), its tests, and the sanitizer build with its tests. Every
+# part runs to its end whatever another found, and each part's output is printed whole when it ends.
 test:
 	@tools/install-deps.sh test
 	cmake --preset default
 	cmake --build --preset default
-	@$(MAKE) --no-print-directory -k -j2 static-checks preset-tests
+	@$(MAKE) --no-print-directory --output-sync=target -k -j3 static-checks default-tests sanitize-tests
 
-# What `make test` runs side by side once the default build is done.
 static-checks:
 	tools/static_checks.sh all build/default
 
-preset-tests:
+default-tests:
+	ctest --preset default
+
+sanitize-tests:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
-	ctest --preset default

@@ -21,27 +21,27 @@ constexpr int HalfHeight = 170;
 QString nameOf(Visualiser which)
 {
     switch (which) {
+    case Visualiser::Minsort:
+        return QStringLiteral("Minsort");
     case Visualiser::Bubblesort:
         return QStringLiteral("Bubblesort");
     case Visualiser::Quicksort:
         return QStringLiteral("Quicksort");
-    case Visualiser::Minsort:
-        break;
     }
-    return QStringLiteral("Minsort");
+    Q_UNREACHABLE();
 }
 
 TSortieralgorithmus *visualiserOf(Visualiser which)
 {
     switch (which) {
+    case Visualiser::Minsort:
+        return Minsort.get();
     case Visualiser::Bubblesort:
         return Bubblesort.get();
     case Visualiser::Quicksort:
         return Quicksort.get();
-    case Visualiser::Minsort:
-        break;
     }
-    return Minsort.get();
+    Q_UNREACHABLE();
 }
 
 std::optional<Visualiser> visualiserWithPanel(const QWidget *panel)

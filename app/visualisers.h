@@ -29,18 +29,19 @@ enum class Visualiser { Minsort, Bubblesort, Quicksort };
 inline constexpr std::array<Visualiser, 3> AllVisualisers{Visualiser::Minsort, Visualiser::Bubblesort,
                                                           Visualiser::Quicksort};
 
-// Init and Step are plain operations of each class, so each is called through its own type.
+// Init and Step are plain operations of each class, so each is called through its own type. Every
+// switch over the sorts names each one and has no default: a new sort without its case does not build.
 template <typename Action> decltype(auto) withVisualiser(Visualiser which, Action &&action)
 {
     switch (which) {
+    case Visualiser::Minsort:
+        return action(*Minsort);
     case Visualiser::Bubblesort:
         return action(*Bubblesort);
     case Visualiser::Quicksort:
         return action(*Quicksort);
-    case Visualiser::Minsort:
-        break;
     }
-    return action(*Minsort);
+    Q_UNREACHABLE();
 }
 
 // The name the user interface gives it: "Minsort", "Bubblesort", "Quicksort".

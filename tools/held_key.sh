@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # How far behind a held key the program falls, with Orca listening or without a screen reader: the
 # real program under Xvfb and a window manager, a control reached with Tab, its key held down for
-# SECONDS with the X server's own auto-repeat, 30 a second (tests/held_key_session.sh says how the
+# SECONDS with the X server's own auto-repeat, 30 a second (tests/lib/held_key_session.sh says how the
 # lag is found). Prints one table row:
 # - chart changes: how often the watcher saw the charts change from the press on (it looks every
 #   10 ms or so, so two changes close together count once);
@@ -18,7 +18,7 @@
 set -euo pipefail
 header="control | s held | reader | chart changes | lag s | keyEventError | last error s | Orca during | Orca after | last utterance"
 arguments=("$@")
-reader=orca events= keep=
+reader=orca events='' keep=''
 while [[ $# -gt 0 && $1 == --* ]]; do
     case $1 in
     --header) echo "$header" && exit 0 ;;
@@ -41,10 +41,10 @@ watcher=${TAVOLINE_WINDOW_CHANGES:-$(dirname "$program")/tests/window_changes}
 [[ -x $watcher ]] || { echo "no $watcher: build the tests first" >&2 && exit 2; }
 
 tests=$(cd "$(dirname "$0")/../tests" && pwd)
-source "$tests/xvfb_session.sh"
-source "$tests/atspi_session.sh"
-source "$tests/orca_session.sh"
-source "$tests/held_key_session.sh"
+source "$tests/lib/xvfb_session.sh"
+source "$tests/lib/atspi_session.sh"
+source "$tests/lib/orca_session.sh"
+source "$tests/lib/held_key_session.sh"
 in_atspi_session "${arguments[@]}"
 # Orca goes before the session it talks to; what was measured is kept if asked for.
 end_held_key() {

@@ -14,7 +14,7 @@
 #   date here. Defaults: 10 rounds of 10 s.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/tests/xvfb_session.sh"
+source "$root/tests/lib/xvfb_session.sh"
 
 rounds=10
 seconds=10

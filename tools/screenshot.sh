@@ -9,7 +9,7 @@ root=$(realpath "$(dirname "$0")/..")
 program=$(realpath "${1:-$root/build/default/tavoline}")
 output="$root/docs/screenshot.png"
 [[ -x "$program" ]] || { echo "no program at $program; build it first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
-source "$root/tests/xvfb_session.sh"
+source "$root/tests/lib/xvfb_session.sh"
 in_xvfb
 
 artefacts=$(mktemp -d)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
-# static_checks.sh clang-tidy|cppcheck|clang-format|all [BUILD_DIR [PATH...]]: one static check, or
-# all three, over our own sources, or those under the given folders or files of the tree (clang-tidy
-# and cppcheck); prints every finding as file:line:column and exits 1 if there is any. clang-tidy and
-# cppcheck need a built BUILD_DIR (build/default unless given): clang-tidy reads its
-# compile_commands.json, and both read the headers that uic and moc write there. They run one job
-# per processor.
+# static_checks.sh clang-tidy|cppcheck|clang-format|reuse|shellcheck|all [BUILD_DIR [PATH...]]: one
+# static check, or all of them, over our own sources, or those under the given folders or files of
+# the tree (clang-tidy and cppcheck); reuse and shellcheck look at the whole tree. Prints every finding as
+# file:line:column and exits 1 if there is any. clang-tidy and cppcheck need a built BUILD_DIR
+# (build/default unless given): clang-tidy reads its compile_commands.json, and both read the
+# headers that uic and moc write there. They run one job per processor.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 check="${1:-}"
@@ -41,22 +41,22 @@ loadSources()
 case "$check" in
 clang-tidy)
     need clang-tidy-14
+    need run-clang-tidy-14
     loadSources
-    logs="$(mktemp -d)"
-    trap 'rm -rf "$logs"' EXIT
-    # Each file's report in a file of its own, so that the jobs' lines never mix.
-    printf '%s\n' "${sources[@]}" | nl -w1 -s' ' |
-        xargs -P"$jobs" -L1 sh -c 'clang-tidy-14 -p "$0" --quiet "$3" >"$1/$2.log" 2>&1 || : >"$1/$2.failed"' \
-            "$build" "$logs"
-    failed=0
-    for ((i = 1; i <= ${#sources[@]}; ++i)); do
-        if [[ -f "$logs/$i.failed" ]]; then
-            failed=$((failed + 1))
-            grep -v ' warnings\? \(generated\|treated as errors\)\.$' "$logs/$i.log" | sed "s|$root/||g"
-        fi
-    done
-    echo "clang-tidy: ${#sources[@]} files, $failed with findings"
-    [[ $failed -eq 0 ]]
+    # The runner takes regular expressions on the path: each of our files, whole, its dots escaped.
+    mapfile -t patterns < <(printf '%s\n' "${sources[@]}" | sed 's/[][\\.*^$+?(){}|]/\\&/g; s/.*/^&$/')
+    status=0
+    output="$(run-clang-tidy-14 -quiet -j "$jobs" -p "$build" "${patterns[@]}" 2>&1)" || status=$?
+    # Besides the findings, it prints each command it runs, and clang-tidy its counts of warnings; it
+    # always asks clang-tidy for colours.
+    sed 's/\x1b\[[0-9;]*m//g' <<<"$output" |
+        grep -v -e '^$' -e '^clang-tidy-14 ' -e ' warnings\? \(generated\|treated as errors\)\.$' | sed "s|$root/||g" || true
+    if [[ $status -eq 0 ]]; then
+        echo "clang-tidy: ${#sources[@]} files, no findings"
+    else
+        echo "clang-tidy: ${#sources[@]} files, findings above"
+    fi
+    [[ $status -eq 0 ]]
     ;;
 cppcheck)
     need cppcheck
@@ -69,6 +69,24 @@ cppcheck)
         --template='{file}:{line}:{column}: {severity}: {message} [{id}]' "${sources[@]#"$root/"}"
     echo "cppcheck: ${#sources[@]} files, no findings"
     ;;
+reuse)
+    need reuse
+    # Quiet when every file has its licence and copyright; otherwise its whole report.
+    report="$(reuse lint 2>&1)" || { echo "$report"; exit 1; }
+    echo "reuse: every file has its licence and copyright"
+    ;;
+shellcheck)
+    need shellcheck
+    need git
+    # The scripts named *.sh, the sourced ones among them, and any other file with a shell's shebang;
+    # .shellcheckrc says where the sourced ones are found.
+    mapfile -t scripts < <({
+        git ls-files '*.sh'
+        git ls-files -z | xargs -0 awk 'FNR == 1 { if (/^#!.*[\/ ](ba)?sh$/) print FILENAME; nextfile }'
+    } | sort -u)
+    shellcheck -x -S warning -f gcc "${scripts[@]}"
+    echo "shellcheck: ${#scripts[@]} scripts, no findings"
+    ;;
 clang-format)
     need clang-format-14
     need git
@@ -79,13 +97,13 @@ clang-format)
 all)
     # Every check runs, whatever the one before found; the quick ones first.
     failed=()
-    for each in clang-format cppcheck clang-tidy; do
+    for each in reuse shellcheck clang-format cppcheck clang-tidy; do
         "$root/tools/static_checks.sh" "$each" "$build" "${paths[@]}" || failed+=("$each")
     done
     [[ ${#failed[@]} -eq 0 ]] || { echo "static checks with findings: ${failed[*]}" >&2; exit 1; }
     ;;
 *)
-    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format|all [BUILD_DIR [PATH...]]" >&2
+    echo "usage: static_checks.sh clang-tidy|cppcheck|clang-format|reuse|shellcheck|all [BUILD_DIR [PATH...]]" >&2
     exit 2
     ;;
 esac

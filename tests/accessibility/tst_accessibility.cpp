@@ -1,0 +1,801 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Tavoline maintainers
+#include "app/accessibility/announcer.h"
+#include "app/main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What assistive technology was told about the sorting panels, as "Minsort description" and
+// "Quicksort state".
+QStringList panelEvents;
+
+// The announcer's clock, which the tests move on.
+Announcer::Time fakeNow{0};
+
+// What a screen reader speaks wherever the focus is: each notification shown, with its time.
+struct Spoken {
+    QString text;
+    Announcer::Time at;
+};
+std::vector<Spoken> notifications;
+
+QString algorithmOf(const QObject *object)
+{
+    for (Visualiser which : AllVisualisers)
+        if (visualiserOf(which)->Panel == object)
+            return nameOf(which);
+    return {};
+}
+
+// Events of anything but the notification, and state changes of "automatisch".
+int otherEvents = 0;
+int automaticStateEvents = 0;
+QPointer<QObject> automaticButton;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification) {
+        notifications.push_back({source->text(QAccessible::Name), fakeNow});
+        return;
+    }
+    ++otherEvents;
+    if (event->type() == QAccessible::StateChanged && automaticButton && event->object() == automaticButton &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked)
+        ++automaticStateEvents;
+    if (!Minsort || !Bubblesort || !Quicksort)
+        return;
+    const QString algorithm = algorithmOf(event->object());
+    if (algorithm.isEmpty())
+        return;
+    if (event->type() == QAccessible::DescriptionChanged)
+        panelEvents << algorithm + QStringLiteral(" description");
+    else if (event->type() == QAccessible::StateChanged)
+        panelEvents << algorithm + QStringLiteral(" state");
+}
+
+QAccessibleInterface *interfaceOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString description(const TSortieralgorithmus &sorter)
+{
+    return interfaceOf(sorter.Panel)->text(QAccessible::Description);
+}
+
+// When a listener would have heard each utterance to its end, had Orca said them one after the
+// other in the time the announcer reckons for them; the last one's end.
+Announcer::Time heardToTheEnd(const std::vector<Spoken> &spoken)
+{
+    Announcer::Time ends{-1000000};
+    for (const Spoken &utterance : spoken)
+        ends = std::max(ends, utterance.at) + Announcer::heardFor(utterance.text);
+    return ends;
+}
+
+QStringList heardTexts()
+{
+    QStringList heard;
+    for (const Spoken &spoken : notifications)
+        heard << spoken.text;
+    return heard;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panelsAreNamedChartsBeforeTheFirstRun();
+    void controlsHaveNamesAndRoles_data();
+    void controlsHaveNamesAndRoles();
+    void stepsAreToldWithoutAnEventPerPanel_data();
+    void stepsAreToldWithoutAnEventPerPanel();
+    void barsAreTheChartsItems_data();
+    void barsAreTheChartsItems();
+    void barsGoWithTheirPanel();
+    void panelsAreGroupsInAWindow();
+    void separatorLineIsReadAsSuch();
+    void finishIsHeardSoonAfterTheSortEnds_data();
+    void finishIsHeardSoonAfterTheSortEnds();
+    void milestonesWaitForTheUser_data();
+    void milestonesWaitForTheUser();
+    void heldKeysAreToldOnceTheyStop_data();
+    void heldKeysAreToldOnceTheyStop();
+    void noTextIsOverwrittenBeforeItIsRead();
+    void finishOnTheRealClock();
+    void automaticButtonIsPressedWhileTheTimerSteps_data();
+    void automaticButtonIsPressedWhileTheTimerSteps();
+    void correctedSizeIsSpokenAtTheStart();
+    void chartsAreToldInOneKey();
+    void typedTextKeepsLayoutAndMenuLeftToRight();
+
+private:
+    TSortieralgorithmus &visualiser(const QString &algorithm) const;
+    void startRun(int item, int count = 100);
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // Moves the announcer's clock on, and lets it speak what has become due.
+    void advance(Announcer::Time by);
+    // Ticks of automatic stepping at `interval`, on the announcer's clock, until `done` holds;
+    // returns the clock when the tick that made it hold came.
+    template <typename Done> Announcer::Time tickUntil(Announcer::Time interval, Done &&done);
+
+    std::unique_ptr<TForm1> window;
+    Announcer *announcer = nullptr;
+};
+
+// Offscreen no screen reader switches accessibility on, so the test does, through the platform's
+// switch that Qt's own accessibility tests use. Events then reach the handler instead of a bridge.
+void TestAccessibility::initTestCase()
+{
+    QAccessible::installUpdateHandler(recordEvent);
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+// The window's announcer is replaced by one on the test's clock.
+void TestAccessibility::init()
+{
+    fakeNow = Announcer::Time{100000};
+    window = std::make_unique<TForm1>();
+    delete Announcer::of(window.get());
+    announcer = new Announcer(window.get(), [] { return fakeNow; });
+    window->show();
+    automaticButton = window->Button3;
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestAccessibility::cleanup()
+{
+    window.reset();
+    panelEvents.clear();
+    notifications.clear();
+}
+
+TSortieralgorithmus &TestAccessibility::visualiser(const QString &algorithm) const
+{
+    if (algorithm == QLatin1String("Minsort"))
+        return *Minsort;
+    if (algorithm == QLatin1String("Bubblesort"))
+        return *Bubblesort;
+    return *Quicksort;
+}
+
+void TestAccessibility::advance(Announcer::Time by)
+{
+    fakeNow += by;
+    announcer->wake();
+}
+
+template <typename Done> Announcer::Time TestAccessibility::tickUntil(Announcer::Time interval, Done &&done)
+{
+    constexpr int enoughTicks = 20000;
+    for (int tick = 0; tick < enoughTicks; ++tick) {
+        advance(interval);
+        window->Timer1Timer();
+        if (done())
+            return fakeNow;
+    }
+    return Announcer::Time{-1};
+}
+
+// A new run of the given item of ComboBox1, told once the burst of the start is over.
+void TestAccessibility::startRun(int item, int count)
+{
+    window->Timer2Timer();
+    window->SpinEdit1->setValue(count);
+    panelEvents.clear();
+    if (window->ComboBox1->currentIndex() != item)
+        window->ComboBox1->setCurrentIndex(item);
+    else
+        click(window->Button1);
+    QCOMPARE(ItemCount, count);
+    advance(Announcer::BurstGap);
+}
+
+// Until the first run starts, the three blank panels lie on top of one another in view, each a
+// chart with its line and no bars.
+void TestAccessibility::panelsAreNamedChartsBeforeTheFirstRun()
+{
+    QVERIFY(window->Timer2->isActive());
+    QAccessibleInterface *windowInterface = interfaceOf(window.get());
+    QStringList charts;
+    for (int i = 0; i < windowInterface->childCount(); ++i) {
+        QAccessibleInterface *child = windowInterface->child(i);
+        if (child->role() == QAccessible::Chart) {
+            charts << child->text(QAccessible::Name);
+            QVERIFY(!child->state().invisible);
+            QCOMPARE(child->childCount(), 1);
+            QCOMPARE(child->child(0)->role(), QAccessible::StaticText);
+            const QString summary =
+                child->text(QAccessible::Name) + QStringLiteral(": noch nicht gestartet.");
+            QCOMPARE(child->text(QAccessible::Description), summary);
+            QCOMPARE(child->child(0)->text(QAccessible::Name), summary);
+        }
+    }
+    QCOMPARE(charts, (QStringList{"Minsort", "Bubblesort", "Quicksort"}));
+}
+
+void TestAccessibility::controlsHaveNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("description"); // null: whatever it is
+    QTest::newRow("window") << "TForm1"
+                            << "Tavoline visualisiert im Vergleich " << int(QAccessible::Window) << QString();
+    // Its value is the interval: the name says so, and the description which end is fast.
+    QTest::newRow("track bar") << "TrackBar1"
+                               << "Millisekunden pro Schritt" << int(QAccessible::Slider)
+                               << "Links schnell, 10 Millisekunden; rechts langsam, 300 Millisekunden";
+    // Not its text, which is the value.
+    QTest::newRow("combo box") << "ComboBox1"
+                               << "Sortierverfahren" << int(QAccessible::ComboBox) << QString();
+    QTest::newRow("automatisch") << "Button3"
+                                 << "automatisch" << int(QAccessible::Button) << QString();
+    QTest::newRow("Panel1") << "Panel1"
+                            << "" << int(QAccessible::Grouping) << QString();
+    QTest::newRow("Panel2") << "Panel2"
+                            << "" << int(QAccessible::Grouping) << QString();
+    QTest::newRow("spin edit") << "SpinEdit1"
+                               << "Feldgröße" << int(QAccessible::SpinBox) << QString();
+    QTest::newRow("Minsort panel") << "Minsort"
+                                   << "Minsort" << int(QAccessible::Chart) << QString();
+    QTest::newRow("Bubblesort panel") << "Bubblesort"
+                                      << "Bubblesort" << int(QAccessible::Chart) << QString();
+    QTest::newRow("Quicksort panel") << "Quicksort"
+                                     << "Quicksort" << int(QAccessible::Chart) << QString();
+}
+
+void TestAccessibility::controlsHaveNamesAndRoles()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QString, description);
+    auto *widget = control == QLatin1String("TForm1") ? window.get() : window->findChild<QWidget *>(control);
+    if (!widget)
+        widget = visualiser(control).Panel;
+    QAccessibleInterface *accessible = interfaceOf(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(int(accessible->role()), role);
+    if (!description.isNull())
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::stepsAreToldWithoutAnEventPerPanel_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("firstStep"); // empty: nothing is shown, nothing is said
+    const QString minsort = QStringLiteral(
+        "Durchgang ab Stelle 1, Minimum vorerst \\d+\\. Stelle 2: \\d+ ist (nicht )?kleiner als das "
+        "Minimum \\d+.*");
+    const QString bubblesort = QStringLiteral("Stellen 1 und 2: \\d+ ist (nicht )?größer als \\d+.*");
+    const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+ von Stelle 50\\. .*");
+    QTest::newRow("Minsort") << 0 << "Minsort: 100 neue Werte." << minsort;
+    QTest::newRow("Bubblesort") << 1 << "Bubblesort: 100 neue Werte." << bubblesort;
+    QTest::newRow("Quicksort") << 2 << "Quicksort: 100 neue Werte." << quicksort;
+    QTest::newRow("separator line") << 3 << "Kein Sortierverfahren gewählt." << QString();
+    // One clause per algorithm, the upper panel's first.
+    QTest::newRow("Minsort and Bubblesort") << 4 << "Vergleich: Minsort und Bubblesort, je 100 neue Werte."
+                                            << "Minsort: " + minsort + " Bubblesort: " + bubblesort;
+    QTest::newRow("Minsort and Quicksort") << 5 << "Vergleich: Minsort und Quicksort, je 100 neue Werte."
+                                           << "Minsort: " + minsort + " Quicksort: " + quicksort;
+    QTest::newRow("Bubblesort and Quicksort")
+        << 6 << "Vergleich: Bubblesort und Quicksort, je 100 neue Werte."
+        << "Bubblesort: " + bubblesort + " Quicksort: " + quicksort;
+}
+
+// "Start / Neu" and every "Einzelschritt" are answered with one notification, which tells what the
+// step did. The panels are told only that they were parked or shown: a description change per
+// step would flood the screen reader, which speaks it only for the focused object anyway.
+void TestAccessibility::stepsAreToldWithoutAnEventPerPanel()
+{
+    QFETCH(int, item);
+    QFETCH(QString, start);
+    QFETCH(QString, firstStep);
+    QVERIFY(notifications.empty());
+    startRun(item);
+    QCOMPARE(panelEvents, (QStringList{"Minsort state", "Bubblesort state", "Quicksort state"}));
+    QCOMPARE(heardTexts(), QStringList{start});
+    for (int step = 1; step <= 3; ++step) {
+        panelEvents.clear();
+        notifications.clear();
+        click(window->Button2);
+        QVERIFY(notifications.empty());
+        advance(Announcer::BurstGap);
+        QCOMPARE(panelEvents, QStringList{});
+        QCOMPARE(notifications.size(), std::size_t(firstStep.isEmpty() ? 0 : 1));
+        if (step == 1 && !firstStep.isEmpty())
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(firstStep))
+                         .match(notifications.front().text)
+                         .hasMatch(),
+                     qPrintable(notifications.front().text));
+    }
+    for (Visualiser which : AllVisualisers)
+        QCOMPARE(description(*visualiserOf(which)), withVisualiser(which, [this, which](const auto &sorter) {
+                     return chartSummary(sorter, announcer->runView(which));
+                 }));
+}
+
+void TestAccessibility::barsAreTheChartsItems_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("Minsort") << 0 << QStringList{"Minsort"};
+    QTest::newRow("separator line") << 3 << QStringList{};
+    QTest::newRow("Bubblesort and Quicksort") << 6 << QStringList{"Bubblesort", "Quicksort"};
+}
+
+// Each shown chart holds one item per value, standing on the bar's column, named after the bar
+// with the colour it is shown in, and a line along its top that names the chart; a parked chart
+// holds none.
+void TestAccessibility::barsAreTheChartsItems()
+{
+    QFETCH(int, item);
+    QFETCH(QStringList, shown);
+    startRun(item, 10);
+    for (Visualiser which : AllVisualisers) {
+        TSortieralgorithmus &sorter = *visualiserOf(which);
+        QAccessibleInterface *chart = interfaceOf(sorter.Panel);
+        const bool isShown = shown.contains(nameOf(which));
+        QCOMPARE(chart->state().invisible, !isShown);
+        QCOMPARE(chart->childCount(), isShown ? 11 : 0);
+        QCOMPARE(chart->child(0) == nullptr, !isShown);
+        if (!isShown)
+            continue;
+        for (int position = 1; position <= 10; ++position) {
+            QAccessibleInterface *bar = chart->child(position - 1);
+            QCOMPARE(bar->role(), QAccessible::ListItem);
+            QCOMPARE(bar->parent(), chart);
+            QCOMPARE(chart->indexOfChild(bar), position - 1);
+            // Below the chart's line, which is 6 pixels high.
+            const QRect column(sorter.Panel->mapToGlobal(QPoint(BarPitch * position - 2, 6)),
+                               QSize(5, sorter.Baseline - 6));
+            QCOMPARE(bar->rect(), column);
+            QCOMPARE(chart->childAt(column.center().x(), column.center().y()), bar);
+            QCOMPARE(bar->text(QAccessible::Name),
+                     withVisualiser(which, [this, which, position](const auto &s) {
+                         return barName(s, position, Qt::black, announcer->runView(which));
+                     }));
+        }
+        // Its own line in flat review, above the bars' one.
+        QAccessibleInterface *line = chart->child(10);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(chart->indexOfChild(line), 10);
+        QCOMPARE(line->text(QAccessible::Name), description(sorter));
+        QVERIFY(line->text(QAccessible::Name).startsWith(nameOf(which) + QLatin1Char(':')));
+        QCOMPARE(line->rect().top(), sorter.Panel->mapToGlobal(QPoint(0, 0)).y());
+        QVERIFY(line->rect().center().y() + 5 < chart->child(0)->rect().center().y());
+        QVERIFY(line->rect().top() < chart->child(0)->rect().top());
+    }
+}
+
+// The bars keep their objects from step to step and run to run, are read in the colour they are
+// shown in, and go when their panel goes.
+void TestAccessibility::barsGoWithTheirPanel()
+{
+    startRun(0, 10);
+    QAccessibleInterface *chart = interfaceOf(Minsort->Panel);
+    std::vector<QAccessible::Id> bars;
+    bars.reserve(std::size_t(chart->childCount()));
+    for (int index = 0; index < chart->childCount(); ++index)
+        bars.push_back(QAccessible::uniqueId(chart->child(index)));
+    click(window->Button2);
+    // The scan has moved on to place 3, drawn green.
+    QCOMPARE(Minsort->Scan, 3);
+    QCOMPARE(chart->child(2)->text(QAccessible::Name),
+             barName(*Minsort, 3, Qt::green, announcer->runView(Visualiser::Minsort)));
+    startRun(0, 20);
+    QCOMPARE(chart->childCount(), 21);
+    for (std::size_t index = 0; index + 1 < bars.size(); ++index)
+        QCOMPARE(QAccessible::uniqueId(chart->child(int(index))), bars[index]);
+    QCOMPARE(QAccessible::uniqueId(chart->child(20)), bars.back());
+    window.reset();
+    for (QAccessible::Id bar : bars)
+        QVERIFY(!QAccessible::accessibleInterface(bar));
+}
+
+// The window is one to a screen reader, which reads its title. A border is what AT-SPI reports
+// as a frame, a window of its own, and a screen reader then says nothing about the controls
+// inside. Each panel groups its three controls instead.
+void TestAccessibility::panelsAreGroupsInAWindow()
+{
+    QAccessibleInterface *root = interfaceOf(window.get());
+    QCOMPARE(root->role(), QAccessible::Window);
+    QList<QAccessibleInterface *> pending;
+    for (int i = 0; i < root->childCount(); ++i)
+        pending << root->child(i);
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeFirst();
+        QVERIFY2(node->role() != QAccessible::Border && node->role() != QAccessible::Window,
+                 qPrintable(node->text(QAccessible::Name)));
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    const auto names = [](QWidget *panel) {
+        QStringList found;
+        QAccessibleInterface *group = interfaceOf(panel);
+        for (int i = 0; i < group->childCount(); ++i)
+            found << group->child(i)->text(QAccessible::Name);
+        return found;
+    };
+    QCOMPARE(names(window->Panel1), (QStringList{"Start / Neu", "Sortierverfahren", "Einzelschritt"}));
+    QCOMPARE(names(window->Panel2), (QStringList{"Max ", "Millisekunden pro Schritt", "automatisch"}));
+}
+
+// The program still shows and reads its 39 hyphens; a screen reader says what they are.
+void TestAccessibility::separatorLineIsReadAsSuch()
+{
+    QComboBox *combo = window->ComboBox1;
+    QAccessibleInterface *list = interfaceOf(combo)->child(0);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i)
+        items << list->child(i)->text(QAccessible::Name);
+    QCOMPARE(items, (QStringList{"Minsort", "Bubblesort", "Quicksort", "Trennlinie",
+                                 "Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
+                                 "Vergleich: Bubblesort und Quicksort"}));
+    QCOMPARE(interfaceOf(combo)->text(QAccessible::Value), QStringLiteral("Minsort"));
+    combo->setCurrentIndex(3);
+    QCOMPARE(combo->currentText(), QString(39, QLatin1Char('-')));
+    QCOMPARE(Mode, 4);
+    QCOMPARE(interfaceOf(combo)->text(QAccessible::Value), QStringLiteral("Trennlinie"));
+}
+
+void TestAccessibility::finishIsHeardSoonAfterTheSortEnds_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("interval");
+    const char *const modes[] = {"Minsort",
+                                 "Bubblesort",
+                                 "Quicksort",
+                                 nullptr,
+                                 "Minsort and Bubblesort",
+                                 "Minsort and Quicksort",
+                                 "Bubblesort and Quicksort"};
+    for (const int interval : {10, 300})
+        for (int item = 0; item < 7; ++item)
+            if (modes[item])
+                QTest::addRow("%s at %d ms", modes[item], interval) << item << interval;
+}
+
+// 100 values stepped to the end: milestones are spoken only once the last utterance has probably
+// been said, so that each finish, said once and with the count it finished with, is heard at most
+// 3 s after it happened, with the stop where a finished sort stopped the timer.
+void TestAccessibility::finishIsHeardSoonAfterTheSortEnds()
+{
+    QFETCH(int, item);
+    QFETCH(int, interval);
+    startRun(item, 100);
+    window->TrackBar1->setValue(interval);
+    click(window->Button3);
+    advance(Announcer::QuietAfterUser);
+    notifications.clear();
+    const std::vector<Visualiser> shown = layoutOf(Mode)->stepOrder;
+    // The tick at which each shown sort finished, and its count then.
+    std::map<Visualiser, std::pair<Announcer::Time, int>> finished;
+    constexpr int enoughTicks = 20000;
+    constexpr int ticksOnAfterTheEnd = 50;
+    int ticksAfterTheEnd = 0;
+    for (int tick = 0;
+         tick < enoughTicks && window->Timer1->isActive() && ticksAfterTheEnd < ticksOnAfterTheEnd; ++tick) {
+        advance(Announcer::Time{interval});
+        window->Timer1Timer();
+        for (Visualiser which : shown)
+            if (withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); }) &&
+                !finished.count(which))
+                finished[which] = {fakeNow, visualiserOf(which)->Comparisons};
+        ticksAfterTheEnd += finished.size() == shown.size() ? 1 : 0;
+    }
+    QVERIFY(!finished.empty());
+    // A Bubblesort alone ticks on after its end, until "automatisch" stops it.
+    const bool stoppedByItself = !window->Timer1->isActive();
+    if (!stoppedByItself)
+        click(window->Button3);
+    advance(Announcer::QuietAfterUser);
+
+    const QString heard = heardTexts().join('|');
+    for (const auto &[which, end] : finished) {
+        const QString finish =
+            QStringLiteral("%1 fertig: %2 Vergleichsschritte.").arg(nameOf(which)).arg(end.second);
+        QCOMPARE(heard.count(finish), 1);
+        const auto told =
+            std::find_if(notifications.begin(), notifications.end(),
+                         [&finish](const Spoken &spoken) { return spoken.text.contains(finish); });
+        const std::vector<Spoken> before(notifications.begin(), told);
+        const Announcer::Time heardFrom = std::max(told->at, heardToTheEnd(before));
+        // What was being said, at most a milestone and its role word, is said to its end first.
+        QVERIFY2(heardFrom - end.first <= Announcer::MilestoneLimit + Announcer::heardFor(QString()),
+                 qPrintable(QStringLiteral("%1 heard %2 ms after it ended: %3")
+                                .arg(finish)
+                                .arg((heardFrom - end.first).count())
+                                .arg(heard)));
+        if (stoppedByItself && which != Visualiser::Bubblesort)
+            QVERIFY2(told->text.endsWith(QStringLiteral("Automatisch aus.")), qPrintable(told->text));
+    }
+    // Nothing but a finish is sent before the last utterance has probably been said.
+    for (std::size_t i = 1; i < notifications.size(); ++i)
+        QVERIFY2(notifications[i].at >=
+                         heardToTheEnd({notifications.begin(), notifications.begin() + long(i)}) ||
+                     notifications[i].text.contains(QStringLiteral(" fertig: ")) ||
+                     notifications[i].text.startsWith(QStringLiteral("Automatisch")),
+                 qPrintable(notifications[i].text));
+}
+
+void TestAccessibility::milestonesWaitForTheUser_data()
+{
+    QTest::addColumn<bool>("keyPress");
+    QTest::newRow("key press") << true;
+    QTest::newRow("focus change") << false;
+}
+
+// Whatever the user did last is answered first: no milestone within the quiet time after a key
+// press or a focus change. A key stops Orca's speech, so the next milestone need not wait for
+// what was being said; after a focus change it waits for that as well.
+void TestAccessibility::milestonesWaitForTheUser()
+{
+    QFETCH(bool, keyPress);
+    startRun(0, 50);
+    window->TrackBar1->setValue(10);
+    click(window->Button3);
+    advance(Announcer::QuietAfterUser);
+    notifications.clear();
+    otherEvents = 0;
+    tickUntil(Announcer::Time{10}, [] { return !notifications.empty(); });
+    const Spoken first = notifications.front();
+    announcer->userActed(keyPress);
+    const Announcer::Time actedAt = fakeNow;
+    tickUntil(Announcer::Time{10}, [] { return notifications.size() == 2; });
+    QCOMPARE(notifications.size(), std::size_t(2));
+    const Spoken second = notifications.back();
+    QVERIFY(second.at - actedAt >= Announcer::QuietAfterUser);
+    // A key ended what was being said; after a focus change the first milestone is still heard.
+    const Announcer::Time due = std::max(actedAt + Announcer::QuietAfterUser,
+                                         keyPress ? actedAt : first.at + Announcer::heardFor(first.text));
+    QVERIFY(second.at < due + Announcer::Time{1000});
+    if (!keyPress)
+        QVERIFY(second.at >= first.at + Announcer::heardFor(first.text));
+    for (const Spoken &spoken : notifications)
+        QVERIFY2(spoken.text.startsWith(QStringLiteral("Stelle ")), qPrintable(spoken.text));
+    QCOMPARE(otherEvents, 0);
+}
+
+void TestAccessibility::heldKeysAreToldOnceTheyStop_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Einzelschritt") << "Button2"
+                                   << "30 Schritte\\. Stelle \\d+: .*";
+    QTest::newRow("Start / Neu") << "Button1"
+                                 << "Minsort: 100 neue Werte\\.";
+    QTest::newRow("combo box") << "ComboBox1"
+                               << "Bubblesort: 100 neue Werte\\.";
+}
+
+// A held key repeats some 30 times a second: the burst is told once, when the keys stop, and the
+// panels are told once that they were shown or parked.
+void TestAccessibility::heldKeysAreToldOnceTheyStop()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, told);
+    startRun(0, 100);
+    notifications.clear();
+    panelEvents.clear();
+    otherEvents = 0;
+    auto *widget = window->findChild<QWidget *>(control);
+    widget->setFocus();
+    const Announcer::Time repeat{33};
+    for (int press = 0; press < 30; ++press) {
+        // Down and Up in turn, ending on Bubblesort.
+        if (control == QLatin1String("ComboBox1"))
+            window->ComboBox1->setCurrentIndex(press % 2);
+        else
+            static_cast<QAbstractButton *>(widget)->click();
+        advance(repeat);
+        QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+    }
+    advance(Announcer::BurstGap);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(told))
+                 .match(notifications.front().text)
+                 .hasMatch(),
+             qPrintable(notifications.front().text));
+    QCOMPARE(panelEvents.size(), control == QLatin1String("Button2") ? 0 : 3);
+}
+
+// Each utterance is a notification of its own, whose text stays until seven others have followed:
+// a screen reader that reads it late still reads what was meant.
+void TestAccessibility::noTextIsOverwrittenBeforeItIsRead()
+{
+    startRun(0, 10);
+    QStringList texts;
+    notifications.clear();
+    for (int press = 0; press < NotificationRing::Size; ++press) {
+        click(window->Button2);
+        advance(Announcer::BurstGap);
+        texts << notifications.back().text;
+    }
+    QCOMPARE(notifications.size(), std::size_t(NotificationRing::Size));
+    const NotificationRing &ring = announcer->notifications();
+    QStringList stillThere;
+    for (int index = 0; index < NotificationRing::Size; ++index)
+        stillThere << ring.at(index)->text(QAccessible::Name);
+    for (const QString &text : texts)
+        QVERIFY2(stillThere.contains(text), qPrintable(text));
+    QAccessibleInterface *root = interfaceOf(window.get());
+    const int notificationsFrom = root->childCount() - NotificationRing::Size;
+    for (int index = 0; index < NotificationRing::Size; ++index) {
+        QCOMPARE(root->child(notificationsFrom + index), ring.at(index));
+        QCOMPARE(root->indexOfChild(ring.at(index)), notificationsFrom + index);
+        QCOMPARE(ring.at(index)->parent(), root);
+    }
+}
+
+// The pace once on the real clock, as the program runs it: 10 values at the fastest speed end
+// within the quiet time after the key, and the finish is said once that is over, once.
+void TestAccessibility::finishOnTheRealClock()
+{
+    window.reset();
+    window = std::make_unique<TForm1>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    announcer = Announcer::of(window.get());
+    window->Timer2Timer();
+    window->SpinEdit1->setValue(10);
+    click(window->Button1);
+    window->TrackBar1->setValue(10);
+    window->Button3->setFocus();
+    QElapsedTimer sincePress;
+    notifications.clear();
+    QTest::keyClick(window->Button3, Qt::Key_Space);
+    sincePress.start();
+    const QString finish = QStringLiteral("Minsort fertig: 45 Vergleichsschritte. Automatisch aus.");
+    QTRY_VERIFY_WITH_TIMEOUT(heardTexts().contains(finish), 10000);
+    QVERIFY(sincePress.elapsed() >= Announcer::QuietAfterUser.count());
+    QCOMPARE(heardTexts().count(finish), 1);
+    QCOMPARE(heardTexts().front(),
+             QStringLiteral("Automatisch an: alle 10 Millisekunden ein Schritt. Minsort: 10 neue Werte."));
+}
+
+void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("automatisch") << "Button3"
+                                 << "Automatisch aus\\.";
+    QTest::newRow("Einzelschritt") << "Button2"
+                                   << "Automatisch aus\\. Durchgang ab Stelle 1, .*";
+    QTest::newRow("another mode") << "ComboBox1"
+                                  << "Automatisch aus\\. Bubblesort: 10 neue Werte\\.";
+    QTest::newRow("the sort's end") << QString()
+                                    << "Minsort fertig: 45 Vergleichsschritte\\. Automatisch aus\\.";
+}
+
+// The button stays a plain push button on the screen; to a screen reader it is checked while the
+// timer steps, whichever handler stopped it, and the stop is spoken.
+void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps()
+{
+    QFETCH(QString, stop);
+    QFETCH(QString, spoken);
+    startRun(0, 10);
+    window->TrackBar1->setValue(10);
+    QAccessibleInterface *button = interfaceOf(window->Button3);
+    QVERIFY(!window->Button3->isCheckable());
+    QVERIFY(button->state().checkable);
+    QVERIFY(!button->state().checked);
+    automaticStateEvents = 0;
+    click(window->Button3);
+    QVERIFY(button->state().checked);
+    QCOMPARE(automaticStateEvents, 1);
+    notifications.clear();
+    if (stop == QLatin1String("ComboBox1"))
+        window->ComboBox1->setCurrentIndex(1);
+    else if (!stop.isEmpty())
+        click(window->findChild<QWidget *>(stop));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 10000);
+    QVERIFY(!button->state().checked);
+    QCOMPARE(automaticStateEvents, 2);
+    advance(Announcer::QuietAfterUser);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(spoken))
+                 .match(heardTexts().join('|'))
+                 .hasMatch(),
+             qPrintable(heardTexts().join('|')));
+}
+
+// What the size field made of a typed entry is said when the size is taken, with the start: at
+// the field's focus loss Orca is busy with the next control, which a notification would cut off.
+void TestAccessibility::correctedSizeIsSpokenAtTheStart()
+{
+    window->Timer2Timer();
+    window->CheckBox2->setChecked(true);
+    window->SpinEdit1->setFocus();
+    window->SpinEdit1->selectAll();
+    QTest::keyClicks(window->SpinEdit1, QStringLiteral("5a"));
+    window->Button1->setFocus();
+    notifications.clear();
+    click(window->Button1);
+    advance(Announcer::BurstGap);
+    QCOMPARE(heardTexts(),
+             QStringList{"5a ist keine Zahl; 5 ist zu klein, Feldgröße 10. Minsort: 10 neue Werte."});
+    notifications.clear();
+    click(window->Button1);
+    advance(Announcer::BurstGap);
+    QCOMPARE(heardTexts(), QStringList{"Minsort: 10 neue Werte."});
+}
+
+// F2 says where every shown chart stands, the upper one first, as the charts' descriptions say it.
+void TestAccessibility::chartsAreToldInOneKey()
+{
+    startRun(5, 10);
+    click(window->Button2);
+    advance(Announcer::BurstGap);
+    notifications.clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->Button2->setFocus();
+    QTest::keyClick(window->Button2, Qt::Key_F2);
+    QCOMPARE(heardTexts(), QStringList{description(*Minsort) + QLatin1Char(' ') + description(*Quicksort)});
+    QVERIFY(heardTexts().front().startsWith(QStringLiteral("Minsort: 10 Werte, ")));
+}
+
+// Qt cannot give the typed text a reading order of its own; what must hold is that the field, its
+// alignment and its context menu stay left to right, and the text stays as typed.
+void TestAccessibility::typedTextKeepsLayoutAndMenuLeftToRight()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(!window->Timer2->isActive());
+    QLineEdit *field = window->ComboBox1->lineEdit();
+    QCOMPARE(field->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(field->alignment() & Qt::AlignLeft);
+    window->ComboBox1->setFocus();
+    field->selectAll();
+    QTest::keyClicks(window->ComboBox1, QStringLiteral("abc!"));
+    QCOMPARE(window->ComboBox1->currentText(), QStringLiteral("abc!"));
+
+    const QPoint at(20, 10);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(menu->geometry().topLeft(), field->mapToGlobal(at));
+    menu->close();
+}
+
+QTEST_MAIN(TestAccessibility)
+
+#include "tst_accessibility.moc"
