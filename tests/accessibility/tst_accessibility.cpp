@@ -43,10 +43,10 @@ std::vector<Spoken> notifications;
 
 QString algorithmOf(const QObject *object)
 {
-    for (Visualiser which : AllVisualisers)
-        if (visualiserOf(which)->Panel == object)
-            return nameOf(which);
-    return {};
+    const auto panelOf =
+        std::find_if(AllVisualisers.begin(), AllVisualisers.end(),
+                     [object](Visualiser which) { return visualiserOf(which)->Panel == object; });
+    return panelOf == AllVisualisers.end() ? QString() : nameOf(*panelOf);
 }
 
 // Events of anything but the notification, and state changes of "automatisch".
