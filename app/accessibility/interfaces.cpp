@@ -426,7 +426,7 @@ protected:
             QAccessible::removeFactory(windowInterface);
             QAccessible::installFactory(windowInterface);
             deleteLater();
-            qApp->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
         }
         return false;
     }
@@ -435,7 +435,8 @@ protected:
 void placeFactory()
 {
     QAccessible::installFactory(windowInterface);
-    qApp->installEventFilter(new FactoryPlacement(qApp));
+    QCoreApplication *application = QCoreApplication::instance();
+    application->installEventFilter(new FactoryPlacement(application));
 }
 Q_COREAPP_STARTUP_FUNCTION(placeFactory)
 
