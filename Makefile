@@ -21,6 +21,10 @@ package:
 # Once the default build is done, three parts run side by side: the static checks (they need its
 # compile commands and generated headers), its tests, and the sanitizer build with its tests. Every
 # part runs to its end whatever another found, and each part's output is printed whole when it ends.
+# Most of the default preset's tests wait on a timer or a screen reader rather than compute, so they
+# run one per processor, at least four; the sanitizer's tests keep their preset's four.
+TEST_JOBS := $(shell n=$$(nproc); echo $$((n > 4 ? n : 4)))
+
 test:
 	@tools/install-deps.sh test
 	cmake --preset default
@@ -31,7 +35,7 @@ static-checks:
 	tools/static_checks.sh all build/default
 
 default-tests:
-	ctest --preset default
+	ctest --preset default -j$(TEST_JOBS)
 
 sanitize-tests:
 	cmake --preset sanitize
