@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The two commands: `make run` builds and starts the program, `make test` builds and runs every test.
-.PHONY: run test package default-build static-checks default-tests sanitize-tests
+.PHONY: run test package default-build sanitize-build static-checks default-tests sanitize-tests
 
 # The program alone, optimised and without the tests, so that the first start from a fresh clone is
 # quick and needs only the packages of building and running.
@@ -18,20 +18,30 @@ package:
 	cmake --build --preset program
 	cpack --preset program
 
-# Four parts run side by side: the default build, then its static checks (they need its compile
-# commands and generated headers) and its tests; and the sanitizer build with its tests. Every part
-# runs to its end whatever another found, and each part's output is printed whole when it ends.
-# Most of the default preset's tests wait on a timer or a screen reader rather than compute, so they
-# run one per processor, at least four; the sanitizer's tests keep their preset's four.
-TEST_JOBS := $(shell n=$$(nproc); echo $$((n > 4 ? n : 4)))
+# First the work that only computes: both builds side by side, and the static checks once the
+# default build has given them its compile commands and generated headers. Then the tests, which
+# time what a user sees and hears and so get the processors to themselves: both presets side by
+# side where there are four processors or more, one after the other where there are fewer. Every
+# part runs to its end whatever another found, and each part's output is printed whole when it
+# ends. Most of the default preset's tests wait on a timer or a screen reader rather than compute,
+# so they run one per processor, at least four; the sanitizer's tests keep their preset's four.
+PROCESSORS := $(shell nproc)
+TEST_JOBS := $(shell echo $$(($(PROCESSORS) > 4 ? $(PROCESSORS) : 4)))
+TEST_PARTS := $(shell echo $$(($(PROCESSORS) >= 4 ? 2 : 1)))
+PARTS := $(MAKE) --no-print-directory --output-sync=target -k
 
 test:
 	@tools/install-deps.sh test
-	@$(MAKE) --no-print-directory --output-sync=target -k -j3 static-checks default-tests sanitize-tests
+	@$(PARTS) -j2 static-checks sanitize-build; built=$$?; \
+	    $(PARTS) -j$(TEST_PARTS) default-tests sanitize-tests && exit $$built
 
 default-build:
 	cmake --preset default
 	cmake --build --preset default
+
+sanitize-build:
+	cmake --preset sanitize
+	cmake --build --preset sanitize
 
 static-checks: default-build
 	tools/static_checks.sh all build/default
@@ -39,7 +49,5 @@ static-checks: default-build
 default-tests: default-build
 	ctest --preset default -j$(TEST_JOBS)
 
-sanitize-tests:
-	cmake --preset sanitize
-	cmake --build --preset sanitize
+sanitize-tests: sanitize-build
 	ctest --preset sanitize
