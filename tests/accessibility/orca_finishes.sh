@@ -77,6 +77,7 @@ finishes() {
 }
 all_said() {
     local sort
+    read_heard
     for sort in "${finished[@]}"; do
         (($(finishes "$sort") > 0)) || return 1
     done
@@ -87,7 +88,10 @@ counts() {
         echo -n "$sort: $(finishes "$sort") "
     done
 }
-said_counts() { echo "Orca said these finishes: $(counts)"; }
+said_counts() {
+    read_heard
+    echo "Orca said these finishes: $(counts)"
+}
 on_failure said_counts
 # A finish may wait until what was said before it has been said.
 poll 30 "Orca saying the finish of ${finished[*]} after the end" all_said
@@ -98,6 +102,7 @@ else
     set_mark
     quiet 3 ".*($(IFS='|' && echo "${sorts[*]}")) fertig: .*"
 fi
+read_heard
 echo "How late a listener would hear it (espeak-ng's German voice, Orca's queue):"
 /usr/bin/python3 "$here/../../tools/speech_replay.py" "$log" | sed 's/^/    /'
 for sort in "${sorts[@]}"; do

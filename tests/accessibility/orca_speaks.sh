@@ -85,4 +85,5 @@ hear KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
 hear KP_Begin "Stelle 1: $value, .*"
 hear Insert+KP_Enter "Tavoline visualisiert im Vergleich "
 no_flood
+read_heard
 ! spoken | grep "dash characters" || fail "Orca read the separator line's dashes"

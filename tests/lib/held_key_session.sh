@@ -81,7 +81,10 @@ hold() {
     end_picture=$(changes | tail -1 | cut -d' ' -f2)
     before=$(changes | wc -l)
     spoken_before=0
-    [[ $reader != orca ]] || spoken_before=$(spoken | wc -l)
+    if [[ $reader == orca ]]; then
+        read_heard
+        spoken_before=${#heard[@]}
+    fi
     # Each key's time is taken just before it is sent.
     # shellcheck disable=SC2034 # tools/held_key.sh reads it
     pressed=$EPOCHREALTIME

@@ -12,14 +12,47 @@ source "$orca_here/xvfb_session.sh"
 source "$orca_here/atspi_session.sh"
 
 # Each utterance is logged as SPEECH OUTPUT: 'TEXT', maybe followed by the voice: {...}, or by a
-# list of voices, [{...}], as flat review logs its lines.
+# list of voices, [{...}], as flat review logs its lines. heard holds each TEXT so far. The log is
+# read on from where the last look stopped, through one descriptor: reading it whole at every poll
+# took a test several processes 20 times a second. A subshell shares that descriptor's position, so
+# it only looks at what the script has read.
+speech_line="^.* - SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?)?\$"
+heard=()
+heard_fd=
+heard_rest=
+read_heard() {
+    [[ $BASHPID == "$$" ]] || return 0
+    if [[ -z "$heard_fd" ]]; then
+        [[ -e "$log" ]] || return 0
+        exec {heard_fd}<"$log"
+    fi
+    local line
+    while IFS= read -r -u "$heard_fd" line; do
+        line=${heard_rest}${line//$'\r'/}
+        heard_rest=
+        [[ ! $line =~ $speech_line ]] || heard+=("${BASH_REMATCH[1]}")
+    done
+    # A line that Orca has only begun to write.
+    heard_rest+=${line//$'\r'/}
+}
 spoken() {
-    { tr -d '\r' <"$log"; } 2>/dev/null | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\(\[\?{.*}\]\?\)\?\$/\1/p"
+    read_heard
+    ((${#heard[@]} == 0)) || printf '%s\n' "${heard[@]}"
 }
 # said TEXT: Orca has said TEXT since the mark.
 mark=0
-said() { spoken | tail -n +$((mark + 1)) | grep -qxF -- "$1"; }
-set_mark() { mark=$(spoken | wc -l); }
+said() {
+    read_heard
+    local line
+    for line in "${heard[@]:mark}"; do
+        [[ $line != "$1" ]] || return 0
+    done
+    return 1
+}
+set_mark() {
+    read_heard
+    mark=${#heard[@]}
+}
 
 # Ending its terminal ends Orca, which takes a moment; it goes before the registry it talks to, or
 # the bus would start another registry for it.
@@ -35,7 +68,7 @@ end_orca() {
             echo "FAIL: Orca (pid $orca_pid) still runs 10 s after its terminal ended" >&2
             return 1
         fi
-        sleep 0.05
+        nap 0.05
     done
 }
 
@@ -135,7 +168,14 @@ key() {
     done
 }
 # like PATTERN: Orca has said a line matching the extended regular expression since the mark.
-like() { spoken | tail -n +$((mark + 1)) | grep -qE -- "^($1)\$"; }
+like() {
+    read_heard
+    local line whole="^($1)\$"
+    for line in "${heard[@]:mark}"; do
+        [[ ! $line =~ $whole ]] || return 0
+    done
+    return 1
+}
 # hear KEY PATTERN...: presses KEY and waits for a line matching each PATTERN.
 hear() {
     set_mark
@@ -151,7 +191,7 @@ quiet() {
     local until=$((SECONDS + $1))
     while ((SECONDS < until)); do
         if like "$2"; then fail "Orca said '$(spoken | tail -n +$((mark + 1)) | grep -E "^($2)\$" | head -1)'"; fi
-        sleep 0.2
+        nap 0.2
     done
 }
 # no_flood: Orca's event queue never overflowed, which would have dropped events unspoken.

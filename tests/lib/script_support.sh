@@ -23,6 +23,14 @@ fail() {
 watched=()
 watch_process() { watched+=("$1:$2"); }
 
+# nap SECONDS: waits without a process of its own. At 20 polls a second, sleep(1)'s fork and exec
+# cost a test script about an eighth of a processor. The read waits on a pipe that nothing writes.
+nap_fd=
+nap() {
+    [[ -n "$nap_fd" ]] || exec {nap_fd}<> <(:)
+    read -r -t "$1" -u "$nap_fd" _ || true
+}
+
 program_pid=
 # poll SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS, or
 # as soon as the program, once started, or a watched process has ended.
@@ -36,7 +44,7 @@ poll() {
         for watch in "${watched[@]}"; do
             kill -0 "${watch%%:*}" 2>/dev/null || fail "$what: ${watch#*:} ended"
         done
-        sleep 0.05
+        nap 0.05
     done
 }
 

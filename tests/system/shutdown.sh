@@ -17,7 +17,7 @@ ends_with_zero() {
     local deadline=$((SECONDS + 60)) status=0
     while kill -0 "$program_pid" 2>/dev/null; do
         ((SECONDS < deadline)) || fail "$1: the program still runs after 60 s"
-        sleep 0.05
+        nap 0.05
     done
     wait "$program_pid" || status=$?
     program_pid=
