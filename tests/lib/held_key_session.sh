@@ -67,9 +67,12 @@ press() {
 }
 
 # hold combo|step|start SECONDS: holds the control's key, which has the focus, for that long, and
-# waits until the program has done what the last key asks for. Sets pressed, released, last_key
-# and handled_at (times as in $EPOCHREALTIME) and spoken_before, the count of Orca's utterances
-# until then.
+# waits until the program has done what the last key asks for. Sets pressed and released (just
+# before the first and the last key is sent), last_key (once xdotool has sent the last key) and
+# handled_at, times as in $EPOCHREALTIME, and spoken_before, the count of Orca's utterances until
+# then. The last key's time is taken when xdotool has ended, not before it starts: its start, half
+# a second under load, is not the program's delay. While it starts, the server repeats the held
+# key, so its last repeat comes at most one repeat, 33 ms, before the release.
 hold() {
     local key=space before end_picture
     if [[ $1 == combo ]]; then
@@ -85,19 +88,14 @@ hold() {
         read_heard
         spoken_before=${#heard[@]}
     fi
-    # Each key's time is taken just before it is sent.
     # shellcheck disable=SC2034 # tools/held_key.sh reads it
     pressed=$EPOCHREALTIME
     xdotool keydown "$key"
     sleep "$2"
     released=$EPOCHREALTIME
     xdotool keyup "$key"
-    last_key=$released
-    if [[ $1 == combo ]]; then
-        xdotool key --delay 33 Up Up
-        last_key=$EPOCHREALTIME
-        xdotool key Up
-    fi
+    [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up
+    last_key=$EPOCHREALTIME
     handled() {
         if [[ $1 == combo ]]; then
             changes | tail -n +$((before + 1)) | awk -v end="$end_picture" '$2 == end { print $1; found = 1; exit } END { exit !found }'
