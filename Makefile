@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # The two commands: `make run` builds and starts the program, `make test` builds and runs every test.
-.PHONY: run test package default-build sanitize-build static-checks default-tests sanitize-tests
+.PHONY: run test package default-generated default-build sanitize-build static-checks default-tests sanitize-tests
 
 # The program alone, optimised and without the tests, so that the first start from a fresh clone is
 # quick and needs only the packages of building and running.
@@ -18,13 +18,13 @@ package:
 	cmake --build --preset program
 	cpack --preset program
 
-# First the work that only computes: both builds side by side, and the static checks once the
-# default build has given them its compile commands and generated headers. Then the tests, which
-# time what a user sees and hears and so get the processors to themselves: both presets side by
-# side where there are four processors or more, one after the other where there are fewer. Every
-# part runs to its end whatever another found, and each part's output is printed whole when it
-# ends. Most of the default preset's tests wait on a timer or a screen reader rather than compute,
-# so they run one per processor, at least four; the sanitizer's tests keep their preset's four.
+# First the work that only computes: both builds side by side, and the static checks beside them
+# once the default build has given them its compile commands and the headers that uic and moc
+# write. Then the tests, which time what a user sees and hears and so get the processors to
+# themselves: both presets side by side where there are four processors or more, one after the
+# other where there are fewer. Every part runs to its end whatever another found, and each part's
+# output is printed whole when it ends. Most of the tests wait on a timer or a screen reader rather
+# than compute, so each preset runs one per processor, at least four.
 PROCESSORS := $(shell nproc)
 TEST_JOBS := $(shell echo $$(($(PROCESSORS) > 4 ? $(PROCESSORS) : 4)))
 TEST_PARTS := $(shell echo $$(($(PROCESSORS) >= 4 ? 2 : 1)))
@@ -32,22 +32,25 @@ PARTS := $(MAKE) --no-print-directory --output-sync=target -k
 
 test:
 	@tools/install-deps.sh test
-	@$(PARTS) -j2 static-checks sanitize-build; built=$$?; \
+	@$(PARTS) -j3 default-build static-checks sanitize-build; built=$$?; \
 	    $(PARTS) -j$(TEST_PARTS) default-tests sanitize-tests && exit $$built
 
-default-build:
+default-generated:
 	cmake --preset default
+	cmake --build --preset default --target autogen tavoline_form_header
+
+default-build: default-generated
 	cmake --build --preset default
 
 sanitize-build:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 
-static-checks: default-build
+static-checks: default-generated
 	tools/static_checks.sh all build/default
 
 default-tests: default-build
 	ctest --preset default -j$(TEST_JOBS)
 
 sanitize-tests: sanitize-build
-	ctest --preset sanitize
+	ctest --preset sanitize -j$(TEST_JOBS)
