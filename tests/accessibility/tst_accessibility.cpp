@@ -679,10 +679,13 @@ void TestAccessibility::finishOnTheRealClock()
     click(window->Button1);
     window->TrackBar1->setValue(10);
     window->Button3->setFocus();
-    QElapsedTimer sincePress;
     notifications.clear();
-    QTest::keyClick(window->Button3, Qt::Key_Space);
+    // The quiet time runs from the press, which keyClick delivers first. Timed from its return, it
+    // left out the release and what that ran, and under AddressSanitizer on a busy machine the
+    // quiet time looked cut short.
+    QElapsedTimer sincePress;
     sincePress.start();
+    QTest::keyClick(window->Button3, Qt::Key_Space);
     const QString finish = QStringLiteral("Minsort fertig: 45 Vergleichsschritte. Automatisch aus.");
     QTRY_VERIFY_WITH_TIMEOUT(heardTexts().contains(finish), 10000);
     QVERIFY(sincePress.elapsed() >= Announcer::QuietAfterUser.count());

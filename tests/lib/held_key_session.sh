@@ -92,6 +92,7 @@ hold() {
     pressed=$EPOCHREALTIME
     xdotool keydown "$key"
     sleep "$2"
+    # shellcheck disable=SC2034 # orca_held_key.sh and tools/held_key.sh read it
     released=$EPOCHREALTIME
     xdotool keyup "$key"
     [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up
