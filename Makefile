@@ -23,8 +23,9 @@ package:
 # write. Then the tests, which time what a user sees and hears and so get the processors to
 # themselves: both presets side by side where there are four processors or more, one after the
 # other where there are fewer. Every part runs to its end whatever another found, and each part's
-# output is printed whole when it ends. Most of the tests wait on a timer or a screen reader rather
-# than compute, so each preset runs one per processor, at least four.
+# output is printed whole when it ends. Most of the default preset's tests wait on a timer or a
+# screen reader rather than compute, so they run one per processor, at least four; the sanitizer's
+# tests compute, and keep their preset's four.
 PROCESSORS := $(shell nproc)
 TEST_JOBS := $(shell echo $$(($(PROCESSORS) > 4 ? $(PROCESSORS) : 4)))
 TEST_PARTS := $(shell echo $$(($(PROCESSORS) >= 4 ? 2 : 1)))
@@ -53,4 +54,4 @@ default-tests: default-build
 	ctest --preset default -j$(TEST_JOBS)
 
 sanitize-tests: sanitize-build
-	ctest --preset sanitize -j$(TEST_JOBS)
+	ctest --preset sanitize
