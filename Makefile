@@ -18,34 +18,36 @@ package:
 	cmake --build --preset program
 	cpack --preset program
 
-# First the work that only computes: both builds side by side, and the static checks beside them
-# once the default build has given them its compile commands and the headers that uic and moc
-# write. Then the tests, which time what a user sees and hears and so get the processors to
-# themselves: both presets side by side where there are four processors or more, one after the
-# other where there are fewer. Every part runs to its end whatever another found, and each part's
-# output is printed whole when it ends. Most of the default preset's tests wait on a timer or a
-# screen reader rather than compute, so they run one per processor, at least four; the sanitizer's
-# tests compute, and keep their preset's four.
+# First the work that only computes, one part after the other, each with one job per processor:
+# the default build, the static checks, which read its compile commands and the headers that uic
+# and moc write, and the sanitizer's build. Side by side they took longer, since more compilers than
+# processors evict each other's caches. Then the tests, which time what a user sees and hears and
+# so get the processors to themselves: both presets side by side where there are four processors or
+# more, one after the other where there are fewer. Every part runs to its end whatever another
+# found, and each part's output is printed whole when it ends. Most of the default preset's tests
+# wait on a timer or a screen reader rather than compute, so they run one per processor, at least
+# eight, which keeps two processors busy; the sanitizer's tests compute, and keep their preset's
+# four.
 PROCESSORS := $(shell nproc)
-TEST_JOBS := $(shell echo $$(($(PROCESSORS) > 4 ? $(PROCESSORS) : 4)))
+TEST_JOBS := $(shell echo $$(($(PROCESSORS) > 8 ? $(PROCESSORS) : 8)))
 TEST_PARTS := $(shell echo $$(($(PROCESSORS) >= 4 ? 2 : 1)))
 PARTS := $(MAKE) --no-print-directory --output-sync=target -k
 
 test:
 	@tools/install-deps.sh test
-	@$(PARTS) -j3 default-build static-checks sanitize-build; built=$$?; \
+	@$(PARTS) -j1 default-build static-checks sanitize-build; built=$$?; \
 	    $(PARTS) -j$(TEST_PARTS) default-tests sanitize-tests && exit $$built
 
 default-generated:
 	cmake --preset default
-	cmake --build --preset default --target autogen tavoline_form_header
+	cmake --build --preset default --parallel $(PROCESSORS) --target autogen tavoline_form_header
 
 default-build: default-generated
-	cmake --build --preset default
+	cmake --build --preset default --parallel $(PROCESSORS)
 
 sanitize-build:
 	cmake --preset sanitize
-	cmake --build --preset sanitize
+	cmake --build --preset sanitize --parallel $(PROCESSORS)
 
 static-checks: default-generated
 	tools/static_checks.sh all build/default
