@@ -16,12 +16,21 @@ trap 'rm -rf "$root"' EXIT
 
 source "$(dirname "$0")/../lib/script_support.sh"
 
+# bounded COMMAND...: COMMAND, which fails the test by name when it runs past a minute. One of
+# these checks once hung past ctest's 300 s on two busy cores, and the timeout did not say which.
+bounded() {
+    local status=0
+    timeout --kill-after=5 60 "$@" || status=$?
+    ((status != 124 && status != 137)) || fail "$1 still ran 60 s after it started"
+    return "$status"
+}
+
 case "$mode" in
 install)
-    cmake --install "$build" --prefix "$root/usr" >/dev/null
+    bounded cmake --install "$build" --prefix "$root/usr" >/dev/null
     ;;
 package)
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$root/package" >/dev/null
+    bounded cpack --config "$build/CPackConfig.cmake" -G DEB -B "$root/package" >/dev/null
     deb=("$root"/package/*.deb)
     [[ ${#deb[@]} -eq 1 && -f "${deb[0]}" ]] || fail "CPack made no single .deb"
     # libqt6gui6 also carries Qt's X11 platform plugin, which is loaded at run time, out of
@@ -39,7 +48,7 @@ package)
     # Errors and warnings fail; pedantic hints and infos are shown.
     if command -v lintian >/dev/null; then
         status=0
-        report=$(lintian --pedantic --info --fail-on error,warning --tag-display-limit 0 "${deb[0]}" 2>&1) \
+        report=$(bounded lintian --pedantic --info --fail-on error,warning --tag-display-limit 0 "${deb[0]}" 2>&1) \
             || status=$?
         report=$(grep -v 'running with root privileges' <<<"$report" || true)
         [[ $status -eq 0 ]] || fail "lintian (status $status): $report"
@@ -47,7 +56,7 @@ package)
     else
         echo "lintian not found: the package is not checked"
     fi
-    dpkg-deb -x "${deb[0]}" "$root"
+    bounded dpkg-deb -x "${deb[0]}" "$root"
     ;;
 *)
     fail "unknown mode $mode"
@@ -62,7 +71,7 @@ metainfo="$share/metainfo/$app_id.metainfo.xml"
 # The validators come with Debian's desktop-file-utils and appstream; elsewhere they may be missing.
 # Each must have nothing to say, hints included.
 if command -v desktop-file-validate >/dev/null; then
-    report=$(desktop-file-validate "$desktop" 2>&1) && [[ -z "$report" ]] \
+    report=$(bounded desktop-file-validate "$desktop" 2>&1) && [[ -z "$report" ]] \
         || fail "the desktop entry does not validate: $report"
 else
     echo "desktop-file-validate not found: the desktop entry is not validated"
@@ -71,7 +80,7 @@ fi
 # any other report, pedantic ones included, fails.
 appstream_check() {
     local output status=0
-    output=$(appstreamcli "$@" --pedantic --no-net 2>&1) || status=$?
+    output=$(bounded appstreamcli "$@" --pedantic --no-net 2>&1) || status=$?
     issues=$(grep -E '^ *[EWIP]: ' <<<"$output" | grep -v ': unknown-tag developer$' || true)
     [[ $status -eq 0 && -z "$issues" ]] || fail "appstreamcli $1 reports (status $status): $output"
 }
@@ -92,7 +101,7 @@ manual="$share/man/man1/tavoline.1.gz"
 [[ "$(gzip -dc "$manual" | sed -n '/^\.TH /p')" == *"\"Tavoline $version\""* ]] \
     || fail "the manual page is not the one of version $version"
 if command -v man >/dev/null; then
-    complaints=$(man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) || fail "man cannot show the manual page"
+    complaints=$(bounded man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) || fail "man cannot show the manual page"
     [[ -z "$complaints" ]] || fail "the manual page has faults: $complaints"
 fi
 
@@ -103,7 +112,7 @@ icons=$(find "$share/icons/hicolor" -path "*/apps/$(entry "$desktop" Icon).png" 
 [[ -n "$icons" ]] || fail "no themed icon named $(entry "$desktop" Icon)"
 while read -r icon; do
     folder=$(basename "$(dirname "$(dirname "$icon")")")
-    [[ "$(identify -format %wx%h "$icon")" == "$folder" ]] || fail "$icon is not $folder"
+    [[ "$(bounded identify -format %wx%h "$icon")" == "$folder" ]] || fail "$icon is not $folder"
 done <<<"$icons"
 [[ "$icons" == */16x16/* && "$icons" == */256x256/* ]] || fail "the theme lacks the 16x16 or 256x256 icon"
 # The scalable icon draws what the pictures show: rendered at 64 x 64 it differs from that one only
@@ -111,8 +120,8 @@ done <<<"$icons"
 scalable="$share/icons/hicolor/scalable/apps/$(entry "$desktop" Icon).svg"
 [[ -f "$scalable" ]] || fail "no scalable themed icon $(entry "$desktop" Icon).svg"
 if command -v rsvg-convert >/dev/null; then
-    rsvg-convert -w 64 -h 64 "$scalable" -o "$root/scalable.png" || fail "the scalable icon does not render"
-    difference=$(compare -metric RMSE "$root/scalable.png" "$share/icons/hicolor/64x64/apps/$(entry "$desktop" Icon).png" \
+    bounded rsvg-convert -w 64 -h 64 "$scalable" -o "$root/scalable.png" || fail "the scalable icon does not render"
+    difference=$(bounded compare -metric RMSE "$root/scalable.png" "$share/icons/hicolor/64x64/apps/$(entry "$desktop" Icon).png" \
         null: 2>&1 || true)
     awk -v d="$difference" 'BEGIN { if (d !~ /\([0-9.e+-]+\)$/) exit 1; sub(/.*\(/, "", d); exit !(d + 0 < 0.02) }' \
         || fail "the scalable icon at 64 x 64 is not the 64 x 64 picture (RMSE $difference)"
