@@ -20,14 +20,14 @@ package:
 
 # First the work that only computes, one part after the other, each with one job per processor:
 # the default build, the static checks, which read its compile commands and the headers that uic
-# and moc write, and the sanitizer's build. Side by side they took longer, since more compilers than
-# processors evict each other's caches. Then the tests, which time what a user sees and hears and
-# so get the processors to themselves: both presets side by side where there are four processors or
-# more, one after the other where there are fewer. Every part runs to its end whatever another
-# found, and each part's output is printed whole when it ends. Most of the default preset's tests
-# wait on a timer or a screen reader rather than compute, so they run one per processor, at least
-# eight, which keeps two processors busy; the sanitizer's tests compute, and keep their preset's
-# four.
+# and moc write, and the sanitizer's build. Side by side they took longer: more compilers than
+# processors cost more processor time in all. Then the tests, which time what a user sees and
+# hears and so get the processors to themselves: both presets side by side where there are four
+# processors or more, one after the other where there are fewer. Every part runs to its end
+# whatever another found, and each part's output is printed whole when it ends. Most of the
+# default preset's tests wait on a timer or a screen reader rather than compute, so they run one
+# per processor, at least eight, which keeps two processors busy; the sanitizer's tests compute,
+# and keep their preset's four.
 PROCESSORS := $(shell nproc)
 TEST_JOBS := $(shell echo $$(($(PROCESSORS) > 8 ? $(PROCESSORS) : 8)))
 TEST_PARTS := $(shell echo $$(($(PROCESSORS) >= 4 ? 2 : 1)))
