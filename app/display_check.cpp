@@ -4,15 +4,24 @@
 
 #include <cstdio>
 
+QtPlatform platformFor(bool waylandReachable, bool compositorDrawsFrames, bool x11Reachable)
+{
+    if (!waylandReachable)
+        return QtPlatform::Default;
+    if (compositorDrawsFrames || !x11Reachable)
+        return QtPlatform::WaylandRasterOnly;
+    return QtPlatform::X11;
+}
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QString>
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -22,25 +31,35 @@ const char *variable(const char *name)
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-bool waylandReachable()
+struct WaylandOffer {
+    bool reachable = false;
+    bool drawsFrames = false;
+};
+
+// The compositor's globals, over a connection of the check's own that ends before Qt makes its own.
+WaylandOffer askWayland()
 {
-    const char *display = variable("WAYLAND_DISPLAY");
-    const char *runtime = variable("XDG_RUNTIME_DIR");
-    if (display == nullptr || (display[0] != '/' && runtime == nullptr))
-        return false;
-    const std::string path = display[0] == '/' ? std::string(display) : std::string(runtime) + '/' + display;
-    sockaddr_un address{};
-    if (path.size() >= sizeof(address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const bool connected =
-        ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    ::close(socket);
-    return connected;
+    const char *name = variable("WAYLAND_DISPLAY");
+    // Without a runtime folder libwayland would say so on stderr before failing.
+    if (name == nullptr || (name[0] != '/' && variable("XDG_RUNTIME_DIR") == nullptr))
+        return {};
+    wl_display *display = wl_display_connect(nullptr);
+    if (display == nullptr)
+        return {};
+    WaylandOffer offer;
+    static const wl_registry_listener listener = {
+        [](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                static_cast<WaylandOffer *>(data)->drawsFrames = true;
+        },
+        [](void *, wl_registry *, uint32_t) {},
+    };
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offer);
+    offer.reachable = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offer;
 }
 
 // A platform named as Qt reads it, by `-platform NAME` (or `--platform NAME`) or QT_QPA_PLATFORM.
@@ -53,11 +72,46 @@ bool platformChosen(int argc, char *argv[])
     return variable("QT_QPA_PLATFORM") != nullptr;
 }
 
+// Qt says twice, at the first window, that it found no client buffer integration of that name:
+// the one the program asked for on purpose.
+QtMessageHandler qtHandler = nullptr;
+void withoutIntegrationWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "qt.qpa.wayland") == 0 &&
+        (message.startsWith(QLatin1String("Failed to load client buffer integration:")) ||
+         message.startsWith(QLatin1String("Available client buffer integrations:"))))
+        return;
+    qtHandler(type, context, message);
+}
+
 } // namespace
 
 bool DisplayCheck::reachable(int argc, char *argv[])
 {
-    return platformChosen(argc, argv) || waylandReachable() || x11Reachable();
+    if (platformChosen(argc, argv))
+        return true;
+    const WaylandOffer wayland = askWayland();
+    // X11 is asked only where it may serve: without Wayland, or beside a compositor that leaves the
+    // frame to its clients.
+    const bool x11 = (!wayland.reachable || !wayland.drawsFrames) && x11Reachable();
+    if (variable("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") == nullptr)
+        m_platform = platformFor(wayland.reachable, wayland.drawsFrames, x11);
+    return wayland.reachable || x11;
+}
+
+void DisplayCheck::choosePlatform() const
+{
+    switch (m_platform) {
+    case QtPlatform::Default:
+        break;
+    case QtPlatform::WaylandRasterOnly:
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+        qtHandler = qInstallMessageHandler(withoutIntegrationWarnings);
+        break;
+    case QtPlatform::X11:
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        break;
+    }
 }
 
 bool DisplayCheck::x11Reachable()
@@ -80,6 +134,8 @@ bool DisplayCheck::reachable(int, char *[])
 {
     return true;
 }
+
+void DisplayCheck::choosePlatform() const {}
 
 void DisplayCheck::release() {}
 #endif

@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
         DisplayCheck::reportMissing();
         return EXIT_FAILURE;
     }
+    displayCheck.choosePlatform();
     QApplication::setApplicationName(QStringLiteral("Tavoline"));
     QApplication::setApplicationVersion(QStringLiteral(TAVOLINE_VERSION));
     // Wayland desktops find the window's desktop entry, and so its name and icon, by this name; X11

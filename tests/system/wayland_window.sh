@@ -5,7 +5,9 @@
 # DISPLAY): weston's headless backend with its pixman renderer and its desktop shell, in a runtime
 # folder of the test's own. The compositor says where the program's window is and under which
 # application id (its scene graph), and what the screen shows (its screenshooter): the window's
-# client area must show the first filled panel, and SIGTERM must end the program with status 0.
+# client area must show the first filled panel, the program must have loaded no GL driver, and
+# SIGTERM must end it with status 0. weston draws no window frames and the program asks Qt for
+# none, so the window's surface is its client area.
 # Usage: wayland_window.sh PROGRAM APP_ID ARTEFACT_DIR
 set -euo pipefail
 program="$1"
@@ -19,7 +21,7 @@ mkdir -p "$wayland/shots"
 mkdir -m 700 "$wayland/runtime"
 export XDG_RUNTIME_DIR=$wayland/runtime WAYLAND_DISPLAY=tavoline-test
 away_from_user_bus "$wayland"
-unset DISPLAY QT_QPA_PLATFORM
+unset DISPLAY QT_QPA_PLATFORM QT_WAYLAND_CLIENT_BUFFER_INTEGRATION
 
 weston_pid=
 end_wayland() {
@@ -34,9 +36,9 @@ weston_report() {
 on_failure weston_report
 
 # --debug lets the test's clients read the scene graph and take screenshots; --no-config keeps the
-# user's weston.ini out.
+# user's weston.ini out; --xwayland gives it an X server, started when its first X client comes.
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
-    --idle-time=0 --no-config --debug --log="$wayland/weston.log" >"$wayland/weston.out" 2>&1 &
+    --idle-time=0 --no-config --debug --xwayland --log="$wayland/weston.log" >"$wayland/weston.out" 2>&1 &
 weston_pid=$!
 watch_process "$weston_pid" "weston"
 poll 30 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
@@ -44,15 +46,20 @@ poll 30 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 "$program" &
 program_pid=$!
 
-# The program's top-level view in the compositor's scene graph: its header line, position and the
-# opaque rectangle, which is the client area without the decoration Qt draws around it.
+# The program's top-level view in the compositor's scene graph: its header line, its position and
+# the client area: all of it where the view is fully opaque, the opaque rectangle where Qt drew a
+# frame and its shadow around it.
 view_of_program() {
     weston-debug scene-graph 2>/dev/null | grep -A2 "role xdg_toplevel, PID $program_pid, .* top-level window"
 }
 window_placed() {
-    local view
+    local view rectangle='(\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\))'
     view=$(view_of_program) || return 1
-    client_area=$(sed -n 's/.*\[opaque: (\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\))\].*/\1 \2 \3 \4/p' <<<"$view")
+    if [[ "$view" == *"[fully opaque]"* ]]; then
+        client_area=$(sed -n "s/.*position: $rectangle.*/\\1 \\2 \\3 \\4/p" <<<"$view")
+    else
+        client_area=$(sed -n "s/.*\\[opaque: $rectangle\\].*/\\1 \\2 \\3 \\4/p" <<<"$view")
+    fi
     [[ -n "$client_area" ]] && echo "$view" >"$wayland/view"
 }
 poll 30 "the program's window on the compositor" window_placed
@@ -84,5 +91,39 @@ first_run_filled() { shoot window && [[ "$(bars window 369)" == 100 ]]; }
 poll 20 "the first run's 100 bars" first_run_filled
 (($(colours window "731x10+0+372") == 1)) || fail "the band above the controls is not plain"
 
+# mapped PATTERN: the files of the program's mappings that match PATTERN, on one line.
+mapped() { awk '{ print $6 }' "/proc/$program_pid/maps" | grep -E "$1" | sort -u | tr '\n' ' ' || true; }
+# Qt's Gui library links glvnd's dispatchers (libEGL, libGLX, libOpenGL), under X11 as well; a GL
+# driver, a vendor's library or Qt's EGL integration would have come with Qt's GL client buffers.
+gl_libraries='/dri/|/lib(EGL|GLX)_[^/]*$|/lib(gbm|glapi|wayland-egl|LLVM|vulkan)[^/]*$|wayland-graphics-integration-client'
+gl=$(mapped "$gl_libraries")
+[[ -z "$gl" ]] || fail "the program loaded GL libraries it never uses: $gl"
 sigterm_ends_program
-echo "wayland window: the compositor shows the titled window of $app_id with its first run's 100 bars; SIGTERM ended it with status 0"
+
+# A client buffer integration the user names is Qt's business: Qt loads its EGL integration and,
+# with it, draws its frame. Mesa's driver leaves a block at exit that LeakSanitizer reports, so
+# this run's status is not checked.
+QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl "$program" 2>"$wayland/own-choice.err" &
+program_pid=$!
+qt_egl_loaded() { [[ -n "$(mapped 'wayland-graphics-integration-client/libqt-plugin-wayland-egl')" ]]; }
+poll 30 "the window on the compositor, with the client buffer integration the user named" window_placed
+poll 10 "Qt's EGL integration, which the user named" qt_egl_loaded
+end_processes "$program_pid"
+program_pid=
+
+# Beside an X server, a compositor that leaves the frame to its clients gets the window through X,
+# where the desktop frames it (here weston's X window manager), and still no GL library is loaded.
+DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\)$/\1/p' "$wayland/weston.log")
+[[ -n "$DISPLAY" ]] || fail "weston names no X server"
+DISPLAY=$DISPLAY "$program" &
+program_pid=$!
+x_window() { DISPLAY=$DISPLAY xdotool search --name '^Tavoline visualisiert im Vergleich $' >/dev/null 2>&1; }
+poll 30 "the window on weston's X server" x_window
+on_x11() { [[ -n "$(mapped '/libQt6XcbQpa\.')" && -z "$(mapped '/libQt6WaylandClient\.')" ]]; }
+poll 10 "the program on X11 alone" on_x11
+gl=$(mapped "$gl_libraries")
+[[ -z "$gl" ]] || fail "through X, the program loaded GL libraries it never uses: $gl"
+sigterm_ends_program
+echo "wayland window: the compositor shows the titled window of $app_id with its first run's 100 bars, with no GL library loaded;"
+echo "a client buffer integration named by the user is Qt's; beside an X server the window comes through X, again without GL;"
+echo "SIGTERM ended the program with status 0"
