@@ -46,16 +46,12 @@ package)
     packaged=$(dpkg-deb -f "${deb[0]}" Version)
     [[ "$packaged" == "$version" ]] || fail "the package's version is $packaged, not $version"
     # Errors and warnings fail; pedantic hints and infos are shown.
-    if command -v lintian >/dev/null; then
-        status=0
-        report=$(bounded lintian --pedantic --info --fail-on error,warning --tag-display-limit 0 "${deb[0]}" 2>&1) \
-            || status=$?
-        report=$(grep -v 'running with root privileges' <<<"$report" || true)
-        [[ $status -eq 0 ]] || fail "lintian (status $status): $report"
-        echo "lintian: ${report:-no tags}"
-    else
-        echo "lintian not found: the package is not checked"
-    fi
+    status=0
+    report=$(bounded lintian --pedantic --info --fail-on error,warning --tag-display-limit 0 "${deb[0]}" 2>&1) \
+        || status=$?
+    report=$(grep -v 'running with root privileges' <<<"$report" || true)
+    [[ $status -eq 0 ]] || fail "lintian (status $status): $report"
+    echo "lintian: ${report:-no tags}"
     bounded dpkg-deb -x "${deb[0]}" "$root"
     ;;
 *)
@@ -68,14 +64,9 @@ desktop="$share/applications/$app_id.desktop"
 metainfo="$share/metainfo/$app_id.metainfo.xml"
 [[ -f "$desktop" ]] || fail "no desktop entry $app_id.desktop"
 [[ -f "$metainfo" ]] || fail "no metainfo $app_id.metainfo.xml"
-# The validators come with Debian's desktop-file-utils and appstream; elsewhere they may be missing.
-# Each must have nothing to say, hints included.
-if command -v desktop-file-validate >/dev/null; then
-    report=$(bounded desktop-file-validate "$desktop" 2>&1) && [[ -z "$report" ]] \
-        || fail "the desktop entry does not validate: $report"
-else
-    echo "desktop-file-validate not found: the desktop entry is not validated"
-fi
+# Each validator must have nothing to say, hints included.
+report=$(bounded desktop-file-validate "$desktop" 2>&1) || fail "the desktop entry does not validate: $report"
+[[ -z "$report" ]] || fail "the desktop entry does not validate: $report"
 # appstream 0.16 predates AppStream 1.0's <developer> and reports it as an unknown tag, an info;
 # any other report, pedantic ones included, fails.
 appstream_check() {
@@ -84,12 +75,8 @@ appstream_check() {
     issues=$(grep -E '^ *[EWIP]: ' <<<"$output" | grep -v ': unknown-tag developer$' || true)
     [[ $status -eq 0 && -z "$issues" ]] || fail "appstreamcli $1 reports (status $status): $output"
 }
-if command -v appstreamcli >/dev/null; then
-    appstream_check validate "$metainfo"
-    appstream_check validate-tree "$root"
-else
-    echo "appstreamcli not found: the metainfo is not validated"
-fi
+appstream_check validate "$metainfo"
+appstream_check validate-tree "$root"
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p; T; q' "$metainfo")
 [[ "$release" == "$version" ]] || fail "the metainfo's newest release is $release, not $version"
 
@@ -100,10 +87,8 @@ newest=$(gzip -dc "$doc/changelog.gz" | sed -n 1p)
 manual="$share/man/man1/tavoline.1.gz"
 [[ "$(gzip -dc "$manual" | sed -n '/^\.TH /p')" == *"\"Tavoline $version\""* ]] \
     || fail "the manual page is not the one of version $version"
-if command -v man >/dev/null; then
-    complaints=$(bounded man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) || fail "man cannot show the manual page"
-    [[ -z "$complaints" ]] || fail "the manual page has faults: $complaints"
-fi
+complaints=$(bounded man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) || fail "man cannot show the manual page"
+[[ -z "$complaints" ]] || fail "the manual page has faults: $complaints"
 
 program="$root/usr/bin/$(entry "$desktop" Exec)"
 [[ -x "$program" ]] || fail "the entry's Exec=$(entry "$desktop" Exec) is not an installed program"
@@ -119,15 +104,11 @@ done <<<"$icons"
 # by the smoothing of edges.
 scalable="$share/icons/hicolor/scalable/apps/$(entry "$desktop" Icon).svg"
 [[ -f "$scalable" ]] || fail "no scalable themed icon $(entry "$desktop" Icon).svg"
-if command -v rsvg-convert >/dev/null; then
-    bounded rsvg-convert -w 64 -h 64 "$scalable" -o "$root/scalable.png" || fail "the scalable icon does not render"
-    difference=$(bounded compare -metric RMSE "$root/scalable.png" "$share/icons/hicolor/64x64/apps/$(entry "$desktop" Icon).png" \
-        null: 2>&1 || true)
-    awk -v d="$difference" 'BEGIN { if (d !~ /\([0-9.e+-]+\)$/) exit 1; sub(/.*\(/, "", d); exit !(d + 0 < 0.02) }' \
-        || fail "the scalable icon at 64 x 64 is not the 64 x 64 picture (RMSE $difference)"
-else
-    echo "rsvg-convert not found: the scalable icon is not rendered"
-fi
+bounded rsvg-convert -w 64 -h 64 "$scalable" -o "$root/scalable.png" || fail "the scalable icon does not render"
+difference=$(bounded compare -metric RMSE "$root/scalable.png" "$share/icons/hicolor/64x64/apps/$(entry "$desktop" Icon).png" \
+    null: 2>&1 || true)
+awk -v d="$difference" 'BEGIN { if (d !~ /\([0-9.e+-]+\)$/) exit 1; sub(/.*\(/, "", d); exit !(d + 0 < 0.02) }' \
+    || fail "the scalable icon at 64 x 64 is not the 64 x 64 picture (RMSE $difference)"
 
 python3 "$(dirname "$0")/../lib/ends_on_sigterm.py" "the installed program" env QT_QPA_PLATFORM=offscreen "$program"
 echo "$mode: desktop entry, metainfo, documents, themed icons and a program that starts, as expected"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Tavoline maintainers
+# Every program, module and file the tests outside Qt Test use is there, or this fails and names
+# what is missing: tools/install-deps.sh test installs all of them. Usage: required_tools.sh MINGW_INCLUDE
+set -uo pipefail
+mingw_include="$1"
+programs=(
+    # The real window under X11, driven and photographed.
+    Xvfb xvfb-run xauth xdotool xprop xdpyinfo xset convert identify compare
+    # The accessibility bus and Orca.
+    dbus-run-session dbus-monitor dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd
+    orca matchbox-window-manager espeak-ng
+    # The window under Wayland, and the X server of its compositor.
+    weston weston-debug weston-screenshooter Xwayland
+    # The installed tree, the package, the manual page and memcheck.
+    cmake cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli rsvg-convert groff man valgrind
+    # The Windows resources.
+    x86_64-w64-mingw32-windres x86_64-w64-mingw32-ld
+)
+missing=()
+for program in "${programs[@]}"; do
+    command -v "$program" >/dev/null || missing+=("$program")
+done
+# The system's own Python, which Debian's pyatspi and pefile belong to.
+for module in pyatspi pefile; do
+    /usr/bin/python3 -c "import $module" 2>/dev/null || missing+=("the Python module $module")
+done
+[[ -f "$mingw_include/windows.h" ]] || missing+=("MinGW's $mingw_include/windows.h")
+# Users have Mesa's drivers, and Qt would load them under Wayland: the tests see that case.
+compgen -G "/usr/lib/*/dri/swrast_dri.so" >/dev/null || missing+=("Mesa's software GL driver swrast_dri.so")
+if ((${#missing[@]} > 0)); then
+    list=$(printf '%s, ' "${missing[@]}")
+    echo "FAIL: missing for the tests (tools/install-deps.sh test installs them): ${list%, }"
+    exit 1
+fi
+echo "required tools: all ${#programs[@]} programs, both Python modules, the Windows headers and Mesa's driver are there"
