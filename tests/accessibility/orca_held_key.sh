@@ -38,7 +38,7 @@ checked "Start / Neu" "Minsort: 100 neue Werte\\."
 press Tab "Sortierverfahren editable combo box."
 press Tab "Einzelschritt push button."
 hold step 3
-# About 90 steps: the hold may end inside the first pass, on its exchange, or just into the second.
+# A held Space steps once, when it goes up: the hold ends in the first pass.
 comparison="(Durchgang ab Stelle $value, Minimum vorerst $value\\. )?Stelle $value: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
 exchange="(Tausch: $value von Stelle $value an Stelle $value, $value an Stelle $value|Kein Tausch: $value an Stelle $value ist das Minimum)\\. Stelle $value ist fertig\\."
 checked Einzelschritt "($value Schritte\\. )?($comparison|$exchange)"

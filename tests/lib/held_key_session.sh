@@ -4,11 +4,12 @@
 # and measures how far behind it the program falls, with Orca listening or without a screen reader.
 # The X server repeats the held key itself, 30 a second after 500 ms, as a desktop's keyboard does.
 # - The lag runs from the last key sent until the charts show what it did; window_changes watches
-#   the chart area (the text field's cursor blinks). "Einzelschritt" and "Start / Neu" step or start
-#   a run per repeated key, so the charts' last change once they have been still for 3 s is the
-#   last key's. In the combo box a held Down stops changing anything at the last item, so the hold
-#   starts on the dividing line and ends with three Up, back onto it: its empty charts are the one
-#   picture that shows the last key handled.
+#   the chart area (the text field's cursor blinks). Qt's push buttons ignore a repeated Space: a
+#   held "Einzelschritt" or "Start / Neu" acts once, when the key goes up. So the last key's
+#   picture is the charts' last change after the release, once they have been still for a second. In the combo
+#   box a held Down stops changing anything at the last item, so the hold starts on the dividing
+#   line and ends with three Up, back onto it: its empty charts are the one picture that shows the
+#   last key handled.
 # - The program's stderr is kept with the time of each line: Qt says "keyEventError" for each key
 #   that it gave up waiting for the accessibility registry's answer to (100 ms).
 
@@ -97,16 +98,19 @@ hold() {
     xdotool keyup "$key"
     [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up
     last_key=$EPOCHREALTIME
-    handled() {
-        if [[ $1 == combo ]]; then
-            changes | tail -n +$((before + 1)) | awk -v end="$end_picture" '$2 == end { print $1; found = 1; exit } END { exit !found }'
-        else
-            still 3 && changes | tail -1 | cut -d' ' -f1
-        fi
-    }
-    handled_quietly() { handled "$1" >/dev/null; }
-    poll 300 "the program doing what the last key asks for" handled_quietly "$1"
-    handled_at=$(handled "$1")
+    poll 300 "the program doing what the last key asks for" handled_by_now "$1"
+}
+
+# handled_by_now combo|step|start: sets handled_at, inside hold, once the last key's picture is
+# there. The time is kept from the poll that saw it: asked again, the charts may have changed.
+handled_by_now() {
+    if [[ $1 == combo ]]; then
+        handled_at=$(changes | tail -n +$((before + 1)) | awk -v end="$end_picture" '$2 == end { print $1; exit }')
+        [[ -n "$handled_at" ]]
+    else
+        handled_at=$(changes | awk -v after="$released" '$1 > after { last = $1 } END { print last }')
+        [[ -n "$handled_at" ]] && still 1
+    fi
 }
 
 # lag: seconds from the last key until it was handled.
