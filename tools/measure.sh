@@ -12,9 +12,97 @@
 # Usage: tools/measure.sh [--rounds N] [--seconds S] BASELINE_BUILD [BUILD]
 #   BUILD defaults to build/release; both are release builds (cmake --preset release), brought up to
 #   date here. Defaults: 10 rounds of 10 s.
+# Or: tools/measure.sh --startup-memory [--rounds N] [BUILD]: the peak memory of the program's
+#   start-up and of a bare Qt window of the same size with one 10-ms timer, under X (Xvfb) and on a
+#   Wayland compositor (headless weston) as the program chooses, and with Qt's own EGL integration.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/lib/xvfb_session.sh"
+if [[ "${1:-}" == --startup-memory ]]; then
+    shift
+    rounds=5
+    [[ "${1:-}" != --rounds ]] || { rounds=$2; shift 2; }
+    dir=$(cd "${1:-$root/build/release}" && pwd)
+    work=$(mktemp -d)
+    weston_pid=
+    trap 'end_processes "$weston_pid"; end_session; rm -rf "$work"' EXIT
+    export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM QT_WAYLAND_CLIENT_BUFFER_INTEGRATION WAYLAND_DISPLAY
+    cmake --build "$dir" --target tavoline >"$work/build.log" 2>&1 || fail "building $dir: $(tail -5 "$work/build.log")"
+    { cmake -S "$root/bench/probe" -B "$work/probe" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVOLINE_BUILD="$dir" &&
+        cmake --build "$work/probe"; } >>"$work/build.log" 2>&1 || fail "building the probe: $(tail -5 "$work/build.log")"
+    start_xvfb
+    export XAUTHORITY=$session/auth
+    weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket=tavoline-measure \
+        --idle-time=0 --no-config --debug >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    poll 30 "weston's socket" test -S "$XDG_RUNTIME_DIR/tavoline-measure"
+    # shown x11|wayland: the started program's window is on that display.
+    # shellcheck disable=SC2317 # poll calls it
+    shown() {
+        if [[ $1 == x11 ]]; then
+            DISPLAY=$xvfb_display xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1
+        else
+            WAYLAND_DISPLAY=tavoline-measure weston-debug scene-graph 2>/dev/null | grep -q "PID $program_pid, "
+        fi
+    }
+    # peak x11|wayland COMMAND...: VmHWM in KiB of COMMAND once its window has been shown for 2 s,
+    # when the program's start-up run has long been drawn.
+    peak() {
+        local where=$1
+        shift
+        if [[ $where == x11 ]]; then
+            DISPLAY=$xvfb_display "$@" 2>>"$work/programs.log" &
+        else
+            WAYLAND_DISPLAY=tavoline-measure "$@" 2>>"$work/programs.log" &
+        fi
+        program_pid=$!
+        poll 30 "the window of $* on $where" shown "$where"
+        nap 2
+        awk '$1 == "VmHWM:" { print $2 }' "/proc/$program_pid/status"
+        end_processes "$program_pid"
+        program_pid=
+    }
+    # figure_of SUBJECT WHERE COMMAND...: one line of figures; a peak that failed ends the script.
+    figure_of() {
+        local subject=$1 where=$2 kib
+        shift 2
+        kib=$(peak "${where%-egl}" "$@") && [[ -n "$kib" ]] || exit 1
+        echo "$subject $where $kib" >>"$work/figures"
+    }
+    # shellcheck disable=SC2317 # fail calls it
+    programs_report() { echo "what the programs said:"; cat "$work/programs.log"; }
+    on_failure programs_report
+    : >"$work/figures"
+    for ((round = 1; round <= rounds; round++)); do
+        for subject in program bare; do
+            command=("$dir/tavoline")
+            [[ $subject == program ]] || command=("$work/probe/tavoline_probe" bare)
+            # The program chooses raster only on this compositor; the bare window is told the same.
+            raster=()
+            [[ $subject == program ]] || raster=(env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none)
+            figure_of "$subject" x11 "${command[@]}"
+            figure_of "$subject" wayland "${raster[@]}" "${command[@]}"
+            figure_of "$subject" wayland-egl env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl "${command[@]}"
+        done
+    done
+    figure() { awk -v s="$1" -v w="$2" '$1 == s && $2 == w { print $3 }' "$work/figures" | sort -n |
+        awk '{ v[NR] = $1 } END { printf "%d-%d (%d)", v[1], v[NR], v[int((NR + 1) / 2)] }'; }
+    median() { figure "$1" "$2" | sed 's/.*(\(.*\))/\1/'; }
+    echo "start-up peak memory (VmHWM, KiB), min-max (median) of $rounds rounds, $(git -C "$root" describe --always --dirty);"
+    echo "$(nproc) cores, load average $(cut -d' ' -f1 /proc/loadavg)"
+    echo
+    echo "| window | X11 (Xvfb) | Wayland (weston), as the program chooses | Wayland, Qt's EGL integration | Wayland / X11 | Qt's EGL / X11 |"
+    echo "| --- | --- | --- | --- | --- | --- |"
+    for subject in program bare; do
+        echo "| $([[ $subject == program ]] && echo "the program" || echo "bare Qt window, one 10-ms timer") |" \
+            "$(figure $subject x11) | $(figure $subject wayland) | $(figure $subject wayland-egl) |" \
+            "$(awk -v a="$(median $subject wayland)" -v b="$(median $subject x11)" 'BEGIN { printf "%.3f", a / b }') |" \
+            "$(awk -v a="$(median $subject wayland-egl)" -v b="$(median $subject x11)" 'BEGIN { printf "%.3f", a / b }') |"
+    done
+    exit
+fi
 
 rounds=10
 seconds=10

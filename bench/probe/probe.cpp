@@ -8,6 +8,8 @@
 //                        then chooses MODE, sets the fastest speed and presses "automatisch"; from
 //                        the first tick on, counts the ticks and the CPU time for SECONDS, prints
 //                        them and the peak memory, and ends.
+//   bare                 shows a plain window of the same size with one 10-ms timer, until it is
+//                        ended: the yardstick of Qt's own start-up memory.
 // T0 is the launch time in seconds since the epoch, as bash's $EPOCHREALTIME gives it.
 #include "app/main_window.h"
 #include "sorting/drawing_panel.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -84,9 +87,20 @@ int main(int argc, char **argv)
 {
     const bool neverDrawn = argc == 3 && std::strcmp(argv[1], "never-drawn") == 0;
     const bool run = argc == 5 && std::strcmp(argv[1], "run") == 0;
-    if (!neverDrawn && !run) {
-        std::fputs("usage: tavoline_probe never-drawn T0 | run MODE SECONDS T0\n", stderr);
+    const bool bare = argc == 2 && std::strcmp(argv[1], "bare") == 0;
+    if (!neverDrawn && !run && !bare) {
+        std::fputs("usage: tavoline_probe never-drawn T0 | run MODE SECONDS T0 | bare\n", stderr);
         return 2;
+    }
+    if (bare) {
+        QApplication application(argc, argv);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("bare"));
+        window.resize(731, 581);
+        QTimer timer;
+        timer.start(10);
+        window.show();
+        return QApplication::exec();
     }
     const double launched = std::atof(argv[argc - 1]);
     QApplication::setApplicationName(QStringLiteral("Tavoline"));
