@@ -43,7 +43,7 @@ weston_pid=$!
 watch_process "$weston_pid" "weston"
 poll 30 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 
-"$program" &
+"$program" 2> >(tee "$wayland/program.err" >&2) &
 program_pid=$!
 
 # The program's top-level view in the compositor's scene graph: its header line, its position and
@@ -99,6 +99,8 @@ gl_libraries='/dri/|/lib(EGL|GLX)_[^/]*$|/lib(gbm|glapi|wayland-egl|LLVM|vulkan)
 gl=$(mapped "$gl_libraries")
 [[ -z "$gl" ]] || fail "the program loaded GL libraries it never uses: $gl"
 sigterm_ends_program
+# Qt warns that it found no client buffer integration of the name the program gave it on purpose.
+! grep -q "client buffer integration" "$wayland/program.err" || fail "Qt's warnings reached stderr: $(cat "$wayland/program.err")"
 
 # A client buffer integration the user names is Qt's business: Qt loads its EGL integration and,
 # with it, draws its frame. Mesa's driver leaves a block at exit that LeakSanitizer reports, so
