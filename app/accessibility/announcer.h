@@ -91,6 +91,8 @@ private:
     void sendPanelStates();
     void steppingChanged();
     QString steppingNote();
+    // Why automatic stepping, just switched on, stops with its next tick; empty if it does not.
+    QString stopsAtOnce() const;
 
     TForm1 *m_window;
     QPointer<QWidget> m_automatic;
@@ -102,6 +104,9 @@ private:
     QTimer m_wake;
     QPropertyNotifier m_steppingWatch;
     bool m_steppingChangeUnspoken = false;
+    // What the press of "automatisch" on a finished sort is answered with, until it is spoken.
+    QString m_stopForetold;
+    bool m_stopToldAhead = false;
 
     // When Orca will probably have said everything it was sent, and when the user last acted.
     static constexpr Time Never{-1000000};

@@ -134,6 +134,8 @@ private slots:
     void finishOnTheRealClock();
     void automaticButtonIsPressedWhileTheTimerSteps_data();
     void automaticButtonIsPressedWhileTheTimerSteps();
+    void automaticOnAFinishedSortSaysWhyItStops_data();
+    void automaticOnAFinishedSortSaysWhyItStops();
     void correctedSizeIsSpokenAtTheStart();
     void chartsAreToldInOneKey();
     void typedTextKeepsLayoutAndMenuLeftToRight();
@@ -238,7 +240,7 @@ void TestAccessibility::panelsAreNamedChartsBeforeTheFirstRun()
             QCOMPARE(child->childCount(), 1);
             QCOMPARE(child->child(0)->role(), QAccessible::StaticText);
             const QString summary =
-                child->text(QAccessible::Name) + QStringLiteral(": noch nicht gestartet.");
+                child->text(QAccessible::Name) + QStringLiteral(", noch nicht gestartet.");
             QCOMPARE(child->text(QAccessible::Description), summary);
             QCOMPARE(child->child(0)->text(QAccessible::Name), summary);
         }
@@ -257,7 +259,7 @@ void TestAccessibility::controlsHaveNamesAndRoles_data()
     // Its value is the interval: the name says so, and the description which end is fast.
     QTest::newRow("track bar") << "TrackBar1"
                                << "Millisekunden pro Schritt" << int(QAccessible::Slider)
-                               << "Links schnell, 10 Millisekunden; rechts langsam, 300 Millisekunden";
+                               << "Links schnell mit 10 Millisekunden, rechts langsam mit 300 Millisekunden";
     // Not its text, which is the value.
     QTest::newRow("combo box") << "ComboBox1"
                                << "Sortierverfahren" << int(QAccessible::ComboBox) << QString();
@@ -299,23 +301,22 @@ void TestAccessibility::stepsAreToldWithoutAnEventPerPanel_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("firstStep"); // empty: nothing is shown, nothing is said
-    const QString minsort = QStringLiteral(
-        "Durchgang ab Stelle 1, Minimum vorerst \\d+\\. Stelle 2: \\d+ ist (nicht )?kleiner als das "
-        "Minimum \\d+.*");
-    const QString bubblesort = QStringLiteral("Stellen 1 und 2: \\d+ ist (nicht )?größer als \\d+.*");
+    const QString minsort = QStringLiteral("An Stelle 2 ist \\d+ (nicht )?kleiner als das Minimum \\d+(, "
+                                           "neues Minimum)?\\. Durchgang ab Stelle 1\\.");
+    const QString bubblesort = QStringLiteral("Stellen 1 und 2, \\d+ ist (nicht )?größer als \\d+.*");
     const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+ von Stelle 50\\. .*");
-    QTest::newRow("Minsort") << 0 << "Minsort: 100 neue Werte." << minsort;
-    QTest::newRow("Bubblesort") << 1 << "Bubblesort: 100 neue Werte." << bubblesort;
-    QTest::newRow("Quicksort") << 2 << "Quicksort: 100 neue Werte." << quicksort;
+    QTest::newRow("Minsort") << 0 << "Minsort, 100 neue Werte." << minsort;
+    QTest::newRow("Bubblesort") << 1 << "Bubblesort, 100 neue Werte." << bubblesort;
+    QTest::newRow("Quicksort") << 2 << "Quicksort, 100 neue Werte." << quicksort;
     QTest::newRow("separator line") << 3 << "Kein Sortierverfahren gewählt." << QString();
     // One clause per algorithm, the upper panel's first.
-    QTest::newRow("Minsort and Bubblesort") << 4 << "Vergleich: Minsort und Bubblesort, je 100 neue Werte."
-                                            << "Minsort: " + minsort + " Bubblesort: " + bubblesort;
-    QTest::newRow("Minsort and Quicksort") << 5 << "Vergleich: Minsort und Quicksort, je 100 neue Werte."
-                                           << "Minsort: " + minsort + " Quicksort: " + quicksort;
+    QTest::newRow("Minsort and Bubblesort") << 4 << "Vergleich von Minsort und Bubblesort, je 100 neue Werte."
+                                            << "Minsort\\. " + minsort + " Bubblesort\\. " + bubblesort;
+    QTest::newRow("Minsort and Quicksort") << 5 << "Vergleich von Minsort und Quicksort, je 100 neue Werte."
+                                           << "Minsort\\. " + minsort + " Quicksort\\. " + quicksort;
     QTest::newRow("Bubblesort and Quicksort")
-        << 6 << "Vergleich: Bubblesort und Quicksort, je 100 neue Werte."
-        << "Bubblesort: " + bubblesort + " Quicksort: " + quicksort;
+        << 6 << "Vergleich von Bubblesort und Quicksort, je 100 neue Werte."
+        << "Bubblesort\\. " + bubblesort + " Quicksort\\. " + quicksort;
 }
 
 // "Start / Neu" and every "Einzelschritt" are answered with one notification, which tells what the
@@ -396,7 +397,7 @@ void TestAccessibility::barsAreTheChartsItems()
         QCOMPARE(line->role(), QAccessible::StaticText);
         QCOMPARE(chart->indexOfChild(line), 10);
         QCOMPARE(line->text(QAccessible::Name), description(sorter));
-        QVERIFY(line->text(QAccessible::Name).startsWith(nameOf(which) + QLatin1Char(':')));
+        QVERIFY(line->text(QAccessible::Name).startsWith(nameOf(which) + QLatin1Char(',')));
         QCOMPARE(line->rect().top(), sorter.Panel->mapToGlobal(QPoint(0, 0)).y());
         QVERIFY(line->rect().center().y() + 5 < chart->child(0)->rect().center().y());
         QVERIFY(line->rect().top() < chart->child(0)->rect().top());
@@ -531,7 +532,7 @@ void TestAccessibility::finishIsHeardSoonAfterTheSortEnds()
     const QString heard = heardTexts().join('|');
     for (const auto &[which, end] : finished) {
         const QString finish =
-            QStringLiteral("%1 fertig: %2 Vergleichsschritte.").arg(nameOf(which)).arg(end.second);
+            QStringLiteral("%1 fertig nach %2 Vergleichsschritten.").arg(nameOf(which)).arg(end.second);
         QCOMPARE(heard.count(finish), 1);
         const auto told =
             std::find_if(notifications.begin(), notifications.end(),
@@ -551,7 +552,7 @@ void TestAccessibility::finishIsHeardSoonAfterTheSortEnds()
     for (std::size_t i = 1; i < notifications.size(); ++i)
         QVERIFY2(notifications[i].at >=
                          heardToTheEnd({notifications.begin(), notifications.begin() + long(i)}) ||
-                     notifications[i].text.contains(QStringLiteral(" fertig: ")) ||
+                     notifications[i].text.contains(QStringLiteral(" fertig nach ")) ||
                      notifications[i].text.startsWith(QStringLiteral("Automatisch")),
                  qPrintable(notifications[i].text));
 }
@@ -590,7 +591,7 @@ void TestAccessibility::milestonesWaitForTheUser()
     if (!keyPress)
         QVERIFY(second.at >= first.at + Announcer::heardFor(first.text));
     for (const Spoken &spoken : notifications)
-        QVERIFY2(spoken.text.startsWith(QStringLiteral("Stelle ")), qPrintable(spoken.text));
+        QVERIFY2(spoken.text.startsWith(QStringLiteral("Stellen 1 bis ")), qPrintable(spoken.text));
     QCOMPARE(otherEvents, 0);
 }
 
@@ -599,11 +600,11 @@ void TestAccessibility::heldKeysAreToldOnceTheyStop_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("told");
     QTest::newRow("Einzelschritt") << "Button2"
-                                   << "30 Schritte\\. Stelle \\d+: .*";
+                                   << "30 Schritte\\. An Stelle \\d+ ist .*";
     QTest::newRow("Start / Neu") << "Button1"
-                                 << "Minsort: 100 neue Werte\\.";
+                                 << "Minsort, 100 neue Werte\\.";
     QTest::newRow("combo box") << "ComboBox1"
-                               << "Bubblesort: 100 neue Werte\\.";
+                               << "Bubblesort, 100 neue Werte\\.";
 }
 
 // A held key repeats some 30 times a second: the burst is told once, when the keys stop, and the
@@ -686,12 +687,12 @@ void TestAccessibility::finishOnTheRealClock()
     QElapsedTimer sincePress;
     sincePress.start();
     QTest::keyClick(window->Button3, Qt::Key_Space);
-    const QString finish = QStringLiteral("Minsort fertig: 45 Vergleichsschritte. Automatisch aus.");
+    const QString finish = QStringLiteral("Minsort fertig nach 45 Vergleichsschritten. Automatisch aus.");
     QTRY_VERIFY_WITH_TIMEOUT(heardTexts().contains(finish), 10000);
     QVERIFY(sincePress.elapsed() >= Announcer::QuietAfterUser.count());
     QCOMPARE(heardTexts().count(finish), 1);
     QCOMPARE(heardTexts().front(),
-             QStringLiteral("Automatisch an: alle 10 Millisekunden ein Schritt. Minsort: 10 neue Werte."));
+             QStringLiteral("Automatisch an, alle 10 Millisekunden ein Schritt. Minsort, 10 neue Werte."));
 }
 
 void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps_data()
@@ -701,11 +702,11 @@ void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps_data()
     QTest::newRow("automatisch") << "Button3"
                                  << "Automatisch aus\\.";
     QTest::newRow("Einzelschritt") << "Button2"
-                                   << "Automatisch aus\\. Durchgang ab Stelle 1, .*";
+                                   << "Automatisch aus\\. An Stelle 2 ist .*";
     QTest::newRow("another mode") << "ComboBox1"
-                                  << "Automatisch aus\\. Bubblesort: 10 neue Werte\\.";
+                                  << "Automatisch aus\\. Bubblesort, 10 neue Werte\\.";
     QTest::newRow("the sort's end") << QString()
-                                    << "Minsort fertig: 45 Vergleichsschritte\\. Automatisch aus\\.";
+                                    << "Minsort fertig nach 45 Vergleichsschritten\\. Automatisch aus\\.";
 }
 
 // The button stays a plain push button on the screen; to a screen reader it is checked while the
@@ -739,6 +740,66 @@ void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps()
              qPrintable(heardTexts().join('|')));
 }
 
+void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops_data()
+{
+    QTest::addColumn<int>("item");
+    // Stepped until every shown sort is finished, or only until the first one is.
+    QTest::addColumn<bool>("all");
+    // The tick comes before the press has been told (10 ms), or after it (300 ms).
+    QTest::addColumn<bool>("tickFirst");
+    QTest::addColumn<QString>("said");
+    const QString again =
+        QStringLiteral("Automatisch hält gleich wieder an, %1\. Einen neuen Lauf beginnt Start Neu\.");
+    for (const bool tickFirst : {false, true}) {
+        const char *when = tickFirst ? "tick first" : "told first";
+        QTest::addRow("Minsort, %s", when) << 0 << true << tickFirst << again.arg("Minsort ist schon fertig");
+        QTest::addRow("Quicksort, %s", when)
+            << 2 << true << tickFirst << again.arg("Quicksort ist schon fertig");
+        QTest::addRow("Bubblesort and Quicksort, %s", when)
+            << 6 << true << tickFirst << again.arg("Bubblesort und Quicksort sind schon fertig");
+        // Quicksort ends long before Minsort: each press gives the partner one step.
+        QTest::addRow("Minsort and Quicksort, only Quicksort finished, %s", when)
+            << 5 << false << tickFirst << "Automatisch macht nur einen Schritt, Quicksort ist schon fertig\.";
+    }
+}
+
+// "automatisch" on a finished Minsort or Quicksort stops with its next tick: the press says why, once,
+// and what starts a new run, and no bare "Automatisch aus." follows.
+void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops()
+{
+    QFETCH(int, item);
+    QFETCH(bool, all);
+    QFETCH(bool, tickFirst);
+    QFETCH(QString, said);
+    startRun(item, 10);
+    const auto finished = [all] {
+        const std::vector<Visualiser> &shown = layoutOf(Mode)->stepOrder;
+        const auto done = [](Visualiser which) {
+            return withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); });
+        };
+        return all ? std::all_of(shown.begin(), shown.end(), done)
+                   : std::any_of(shown.begin(), shown.end(), done);
+    };
+    for (int press = 0; press < 200 && !finished(); ++press)
+        click(window->Button2);
+    QVERIFY(finished());
+    advance(Announcer::QuietAfterUser);
+    notifications.clear();
+    click(window->Button3);
+    QVERIFY(window->Timer1->isActive());
+    if (!tickFirst)
+        advance(Announcer::BurstGap);
+    window->Timer1Timer();
+    QVERIFY(!window->Timer1->isActive());
+    advance(Announcer::QuietAfterUser);
+    advance(Announcer::QuietAfterUser);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(said))
+                 .match(notifications.front().text)
+                 .hasMatch(),
+             qPrintable(notifications.front().text));
+}
+
 // What the size field made of a typed entry is said when the size is taken, with the start: at
 // the field's focus loss Orca is busy with the next control, which a notification would cut off.
 void TestAccessibility::correctedSizeIsSpokenAtTheStart()
@@ -753,11 +814,11 @@ void TestAccessibility::correctedSizeIsSpokenAtTheStart()
     click(window->Button1);
     advance(Announcer::BurstGap);
     QCOMPARE(heardTexts(),
-             QStringList{"5a ist keine Zahl; 5 ist zu klein, Feldgröße 10. Minsort: 10 neue Werte."});
+             QStringList{"5a ist keine Zahl. 5 ist zu klein, Feldgröße 10. Minsort, 10 neue Werte."});
     notifications.clear();
     click(window->Button1);
     advance(Announcer::BurstGap);
-    QCOMPARE(heardTexts(), QStringList{"Minsort: 10 neue Werte."});
+    QCOMPARE(heardTexts(), QStringList{"Minsort, 10 neue Werte."});
 }
 
 // F2 says where every shown chart stands, the upper one first, as the charts' descriptions say it.
@@ -772,7 +833,7 @@ void TestAccessibility::chartsAreToldInOneKey()
     window->Button2->setFocus();
     QTest::keyClick(window->Button2, Qt::Key_F2);
     QCOMPARE(heardTexts(), QStringList{description(*Minsort) + QLatin1Char(' ') + description(*Quicksort)});
-    QVERIFY(heardTexts().front().startsWith(QStringLiteral("Minsort: 10 Werte, ")));
+    QVERIFY(heardTexts().front().startsWith(QStringLiteral("Minsort, 10 Werte, ")));
 }
 
 // Qt cannot give the typed text a reading order of its own; what must hold is that the field, its
