@@ -44,14 +44,6 @@ QString rangeText(const Range &range)
     return QStringLiteral("%1 bis %2").arg(range.first).arg(range.second);
 }
 
-QString waitingCount(std::size_t ranges)
-{
-    if (ranges == 0)
-        return QStringLiteral("kein Bereich wartet");
-    return ranges == 1 ? QStringLiteral("1 Bereich wartet")
-                       : QStringLiteral("%1 Bereiche warten").arg(ranges);
-}
-
 // The whole queue, front first, e.g. "es warten 3 Bereiche, zuerst 4 bis 5, dann 1 bis 3, dann 7 bis 9".
 QString waitingList(const std::vector<Range> &waiting)
 {
@@ -82,12 +74,12 @@ StepStory notStarted(Visualiser which)
     return {QStringLiteral("%1 ist noch nicht gestartet.").arg(nameOf(which)), {}, {}, false};
 }
 
-// The step that left the sort finished says so last, and automatic stepping says only that.
+// The step that left the sort finished says so first, and automatic stepping says only that.
 void addFinish(StepStory &story, Visualiser which, std::int32_t comparisons)
 {
     story.milestone = finishText(which, comparisons);
     story.shortMilestone.clear();
-    story.sentence += QLatin1Char(' ') + story.milestone;
+    story.sentence = story.milestone + QLatin1Char(' ') + story.sentence;
     story.finished = true;
 }
 
@@ -132,20 +124,25 @@ QString quicksortGuarantee(const TQuicksort &sorter, bool closed)
     return sides.join(QStringLiteral(", "));
 }
 
-// Where the split leaves the range: its final places and which parts joined the queue at which
-// place, e.g. "Geteilt, Stelle 4 fertig, 4 bis 5 wartet an Platz 1, 1 bis 3 an Platz 2."; what
-// its parts are known to hold goes to the chart's summary, which has the time to say it.
+// Where the split leaves the range: which parts joined the queue at which place, e.g. "Geteilt, 4
+// bis 5 und 1 bis 3 warten ab Platz 1.", or that all its places are final; what its parts are
+// known to hold goes to the chart's summary, which has the time to say it.
 QString quicksortSplit(const TQuicksort &sorter, const TQuicksort::StepRecord &step, const RunView &run,
                        StepStory &story)
 {
-    // A split that is the whole step names its range.
-    QStringList parts{
-        step.comparison == TQuicksort::StepRecord::Comparison::None
-            ? QStringLiteral("Bereich %1 geteilt").arg(rangeText({sorter.RangeLeft, sorter.RangeRight}))
-            : QStringLiteral("Geteilt")};
+    // A range of two taken and exchanged in one step has said "Tausch," for its split; after an
+    // exchange the parts that join the queue say it.
+    const bool exchanged = step.comparison == TQuicksort::StepRecord::Comparison::Exchange;
+    const bool atOnce = step.tookRange && exchanged && sorter.RangeRight == sorter.RangeLeft + 1;
+    QStringList parts;
+    if (!atOnce && !(exchanged && (step.pushedLeft || step.pushedRight)))
+        parts << QStringLiteral("Geteilt");
+    // Where a part joins the queue, the places it leaves out are final: the milestone and the
+    // chart's summary say so.
     const QString finals = finalPlacesOfSplit(sorter, step);
-    if (!finals.isEmpty())
-        parts << finals + QStringLiteral(" fertig");
+    if (!step.pushedLeft && !step.pushedRight)
+        parts << (sorter.RangeRight == sorter.RangeLeft + 1 ? QStringLiteral("beide fertig")
+                                                            : finals + QStringLiteral(" fertig"));
     // The right part goes in first.
     std::vector<Range> pushed;
     if (step.pushedRight)
@@ -153,12 +150,12 @@ QString quicksortSplit(const TQuicksort &sorter, const TQuicksort::StepRecord &s
     if (step.pushedLeft)
         pushed.emplace_back(sorter.RangeLeft, sorter.RightIndex);
     const std::size_t firstPlace = run.waiting.size() - pushed.size() + 1;
-    for (std::size_t i = 0; i < pushed.size(); ++i)
-        parts << QStringLiteral("%1 %2an Platz %3")
-                     .arg(rangeText(pushed[i]), i == 0 ? QStringLiteral("wartet ") : QString())
-                     .arg(firstPlace + i);
-    if (pushed.empty() && !run.waiting.empty())
-        parts << waitingCount(run.waiting.size());
+    if (pushed.size() == 2)
+        parts << QStringLiteral("%1 und %2 warten ab Platz %3")
+                     .arg(rangeText(pushed[0]), rangeText(pushed[1]))
+                     .arg(firstPlace);
+    else if (pushed.size() == 1)
+        parts << QStringLiteral("%1 wartet an Platz %2").arg(rangeText(pushed[0])).arg(firstPlace);
 
     const Range split{sorter.RangeLeft, sorter.RangeRight};
     if (!finals.isEmpty()) {
@@ -170,7 +167,10 @@ QString quicksortSplit(const TQuicksort &sorter, const TQuicksort::StepRecord &s
                                    rangeText({sorter.LeftIndex, sorter.RangeRight}));
         story.shortMilestone = QStringLiteral("Bereich %1 geteilt.").arg(rangeText(split));
     }
-    return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    QString told = parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!atOnce)
+        told[0] = told[0].toUpper();
+    return told;
 }
 
 bool leftStopTold(const TQuicksort::StepRecord &step, const RunView &run)
@@ -178,41 +178,37 @@ bool leftStopTold(const TQuicksort::StepRecord &step, const RunView &run)
     return !step.tookRange && run.leftStopToldAt != 0 && run.leftStopToldAt == step.left;
 }
 
-// One comparison of a quicksort step, the decision first. The pivot is named once a sentence,
-// and not at all where the range it was taken from has just been named with it.
+// One comparison of a quicksort step, each index's stop said once, where it happens. The pivot is
+// named with its range, "kleiner" and "größer" are against it. Where an index stands follows from
+// the range it started at and its moves, one place each, and is said only where
+// the indexes cross; the chart's summary says it any time.
 QString quicksortComparison(const TQuicksort &sorter, const TQuicksort::StepRecord &step, const RunView &run)
 {
     using Comparison = TQuicksort::StepRecord::Comparison;
     if (step.comparison == Comparison::None)
         return {};
-    QString pivot = step.tookRange ? QStringLiteral(" als das Pivot")
-                                   : QStringLiteral(" als das Pivot %1").arg(sorter.PivotValue);
-    const auto once = [&pivot] { return std::exchange(pivot, QString()); };
     QStringList parts;
     if (step.comparison == Comparison::Exchange) {
-        parts << (step.left == step.right ? QStringLiteral("Tausch von %1 an Stelle %2 mit sich selbst.")
-                                                .arg(step.leftValue)
-                                                .arg(step.left)
-                                          : QStringLiteral("Tausch von %1 an Stelle %2 und %3 an Stelle %4.")
-                                                .arg(step.leftValue)
-                                                .arg(step.left)
-                                                .arg(step.rightValue)
-                                                .arg(step.right));
+        // A range just taken is exchanged at its ends; a range of two is then split at once.
+        if (step.tookRange)
+            parts << (step.closed && sorter.RangeRight == sorter.RangeLeft + 1
+                          ? QStringLiteral("Tausch,")
+                          : QStringLiteral("Tausch der Enden."));
+        else if (step.left == step.right)
+            parts << QStringLiteral("Tausch von %1 mit sich selbst.").arg(step.leftValue);
+        else if (leftStopTold(step, run))
+            parts << QStringLiteral("Tausch mit %1.").arg(step.rightValue);
+        else
+            parts << QStringLiteral("Tausch von %1 und %2.").arg(step.leftValue).arg(step.rightValue);
     } else if (step.comparison == Comparison::LeftMoves) {
-        parts << QStringLiteral("Links an Stelle %1 ist %2 kleiner%3, weiter.")
-                     .arg(step.left)
-                     .arg(step.leftValue)
-                     .arg(once());
+        parts << (step.tookRange ? QStringLiteral("Links weiter.")
+                                 : QStringLiteral("Links %1 kleiner, weiter.").arg(step.leftValue));
+    } else if (step.tookRange) {
+        parts << QStringLiteral("Links stoppt bei %1, rechts weiter.").arg(step.leftValue);
     } else {
         if (!leftStopTold(step, run))
-            parts << QStringLiteral("Links bleibt an Stelle %1 stehen, %2 ist nicht kleiner%3.")
-                         .arg(step.left)
-                         .arg(step.leftValue)
-                         .arg(once());
-        parts << QStringLiteral("Rechts an Stelle %1 ist %2 größer%3, weiter.")
-                     .arg(step.right)
-                     .arg(step.rightValue)
-                     .arg(once());
+            parts << QStringLiteral("Links stoppt bei %1.").arg(step.leftValue);
+        parts << QStringLiteral("Rechts %1 größer, weiter.").arg(step.rightValue);
     }
     // A crossing by a move closes the range only with the next step; until then the indexes tell it.
     if (sorter.LeftIndex > sorter.RightIndex && !step.closed)
@@ -397,29 +393,33 @@ StepStory narrateStep(const TMinsort &sorter, const RunView &run)
     if (step.kind == Kind::None || step.kind == Kind::Finished || step.place >= run.itemCount)
         return finishedBefore(Visualiser::Minsort, sorter.Comparisons, run);
     if (step.kind == Kind::Comparison) {
-        const QString pattern =
-            step.taken ? QStringLiteral("An Stelle %1 ist %2 kleiner als das Minimum %3, neues Minimum.")
-                       : QStringLiteral("An Stelle %1 ist %2 nicht kleiner als das Minimum %3.");
+        // Always against the minimum so far, which the value names.
+        const QString pattern = step.taken
+                                    ? QStringLiteral("An Stelle %1 ist %2 kleiner als %3, neues Minimum.")
+                                    : QStringLiteral("An Stelle %1 ist %2 nicht kleiner als %3.");
         QString sentence = pattern.arg(step.scan).arg(step.scanValue).arg(step.minValue);
         if (step.scan == step.place + 1)
             sentence += QStringLiteral(" Durchgang ab Stelle %1.").arg(step.place);
         return {sentence, {}, {}, false};
     }
     StepStory story;
-    if (step.taken)
-        story.sentence =
-            QStringLiteral("Tausch, das Minimum %1 kommt von Stelle %2 an Stelle %3, %4 an Stelle %2.")
-                .arg(step.minValue)
-                .arg(step.minIndex)
-                .arg(step.place)
-                .arg(step.placeValue);
+    // The last pass is of the last two places, and the finish that follows it says that every place
+    // is final.
+    const bool last = step.place + 1 >= run.itemCount;
+    if (last)
+        story.sentence = step.taken
+                             ? QStringLiteral("Tausch von %1 und %2.").arg(step.placeValue).arg(step.minValue)
+                             : QStringLiteral("Kein Tausch.");
+    else if (step.taken)
+        story.sentence = QStringLiteral("Tausch von %1 an Stelle %2 und %3 an Stelle %4. Stelle %2 fertig.")
+                             .arg(step.placeValue)
+                             .arg(step.place)
+                             .arg(step.minValue)
+                             .arg(step.minIndex);
     else
-        story.sentence = QStringLiteral("Kein Tausch, das Minimum %1 steht schon an Stelle %2.")
+        story.sentence = QStringLiteral("Kein Tausch, %1 steht schon an Stelle %2. Stelle %2 fertig.")
                              .arg(step.minValue)
                              .arg(step.place);
-    const bool last = step.place + 1 >= run.itemCount;
-    story.sentence += last ? QStringLiteral(" %1 sind fertig.").arg(places(step.place, step.place + 1))
-                           : QStringLiteral(" Stelle %1 ist fertig.").arg(step.place);
     // Every final place, for a listener who heard only some of the milestones before.
     story.milestone = places(1, step.place) + QStringLiteral(" fertig.");
     story.shortMilestone = QStringLiteral("Bis Stelle %1 fertig.").arg(step.place);
@@ -437,13 +437,10 @@ StepStory narrateStep(const TBubblesort &sorter, const RunView &run)
     if (step.kind == Kind::Comparison) {
         if (!holdsValue(step.scan))
             return {};
-        const QString pattern = step.exchanged
-                                    ? QStringLiteral("%1, %2 ist größer als %3, getauscht.")
-                                    : QStringLiteral("%1, %2 ist nicht größer als %3, kein Tausch.");
-        return {pattern.arg(places(step.scan, step.scan + 1)).arg(step.leftValue).arg(step.rightValue),
-                {},
-                {},
-                false};
+        // The pair is the place and its right neighbour.
+        const QString pattern = step.exchanged ? QStringLiteral("Stelle %1, %2 größer als %3, Tausch.")
+                                               : QStringLiteral("Stelle %1, %2 nicht größer als %3.");
+        return {pattern.arg(step.scan).arg(step.leftValue).arg(step.rightValue), {}, {}, false};
     }
     if (step.kind != Kind::PassEnd)
         return finishedBefore(Visualiser::Bubblesort, sorter.Comparisons, run);
@@ -453,7 +450,6 @@ StepStory narrateStep(const TBubblesort &sorter, const RunView &run)
         places(step.limit, run.itemCount) + QStringLiteral(" fertig."),
         QStringLiteral("Ab Stelle %1 fertig.").arg(step.limit), false};
     if (sorter.Finished()) {
-        story.sentence += QStringLiteral(" Damit ist auch Stelle 1 fertig.");
         addFinish(story, Visualiser::Bubblesort, sorter.Comparisons);
     } else {
         story.sentence += QStringLiteral(" Nächster Durchgang bis Stelle %1.").arg(sorter.Limit);
@@ -472,10 +468,9 @@ StepStory narrateStep(const TQuicksort &sorter, const RunView &run)
 
     QStringList parts;
     if (step.tookRange)
-        parts << QStringLiteral("Bereich %1, Pivot %2 von Stelle %3.")
+        parts << QStringLiteral("Bereich %1, Pivot %2.")
                      .arg(rangeText({sorter.RangeLeft, sorter.RangeRight}))
-                     .arg(sorter.PivotValue)
-                     .arg((sorter.RangeLeft + sorter.RangeRight) / 2);
+                     .arg(sorter.PivotValue);
     parts << quicksortComparison(sorter, step, run);
     parts.removeAll(QString());
     StepStory story;

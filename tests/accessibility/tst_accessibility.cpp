@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -96,6 +98,15 @@ Announcer::Time heardToTheEnd(const std::vector<Spoken> &spoken)
     return ends;
 }
 
+// The items of ComboBox1 by the sorts they show, none for the separator line.
+const char *const ModeNames[] = {"Minsort",
+                                 "Bubblesort",
+                                 "Quicksort",
+                                 nullptr,
+                                 "Minsort and Bubblesort",
+                                 "Minsort and Quicksort",
+                                 "Bubblesort and Quicksort"};
+
 QStringList heardTexts()
 {
     QStringList heard;
@@ -136,6 +147,8 @@ private slots:
     void automaticButtonIsPressedWhileTheTimerSteps();
     void automaticOnAFinishedSortSaysWhyItStops_data();
     void automaticOnAFinishedSortSaysWhyItStops();
+    void wholeSortsAreToldShortAndWithoutPunctuationWords_data();
+    void wholeSortsAreToldShortAndWithoutPunctuationWords();
     void correctedSizeIsSpokenAtTheStart();
     void chartsAreToldInOneKey();
     void typedTextKeepsLayoutAndMenuLeftToRight();
@@ -301,10 +314,10 @@ void TestAccessibility::stepsAreToldWithoutAnEventPerPanel_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("firstStep"); // empty: nothing is shown, nothing is said
-    const QString minsort = QStringLiteral("An Stelle 2 ist \\d+ (nicht )?kleiner als das Minimum \\d+(, "
-                                           "neues Minimum)?\\. Durchgang ab Stelle 1\\.");
-    const QString bubblesort = QStringLiteral("Stellen 1 und 2, \\d+ ist (nicht )?größer als \\d+.*");
-    const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+ von Stelle 50\\. .*");
+    const QString minsort = QStringLiteral(
+        "An Stelle 2 ist \\d+ (nicht )?kleiner als \\d+(, neues Minimum)?\\. Durchgang ab Stelle 1\\.");
+    const QString bubblesort = QStringLiteral("Stelle 1, \\d+ (nicht )?größer als \\d+(, Tausch)?\\.");
+    const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+\\. .*");
     QTest::newRow("Minsort") << 0 << "Minsort, 100 neue Werte." << minsort;
     QTest::newRow("Bubblesort") << 1 << "Bubblesort, 100 neue Werte." << bubblesort;
     QTest::newRow("Quicksort") << 2 << "Quicksort, 100 neue Werte." << quicksort;
@@ -481,17 +494,10 @@ void TestAccessibility::finishIsHeardSoonAfterTheSortEnds_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("interval");
-    const char *const modes[] = {"Minsort",
-                                 "Bubblesort",
-                                 "Quicksort",
-                                 nullptr,
-                                 "Minsort and Bubblesort",
-                                 "Minsort and Quicksort",
-                                 "Bubblesort and Quicksort"};
     for (const int interval : {10, 300})
         for (int item = 0; item < 7; ++item)
-            if (modes[item])
-                QTest::addRow("%s at %d ms", modes[item], interval) << item << interval;
+            if (ModeNames[item])
+                QTest::addRow("%s at %d ms", ModeNames[item], interval) << item << interval;
 }
 
 // 100 values stepped to the end: milestones are spoken only once the last utterance has probably
@@ -749,7 +755,7 @@ void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops_data()
     QTest::addColumn<bool>("tickFirst");
     QTest::addColumn<QString>("said");
     const QString again =
-        QStringLiteral("Automatisch hält gleich wieder an, %1\. Einen neuen Lauf beginnt Start Neu\.");
+        QStringLiteral("Automatisch hält gleich wieder an, %1\\. Einen neuen Lauf beginnt Start Neu\\.");
     for (const bool tickFirst : {false, true}) {
         const char *when = tickFirst ? "tick first" : "told first";
         QTest::addRow("Minsort, %s", when) << 0 << true << tickFirst << again.arg("Minsort ist schon fertig");
@@ -759,7 +765,8 @@ void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops_data()
             << 6 << true << tickFirst << again.arg("Bubblesort und Quicksort sind schon fertig");
         // Quicksort ends long before Minsort: each press gives the partner one step.
         QTest::addRow("Minsort and Quicksort, only Quicksort finished, %s", when)
-            << 5 << false << tickFirst << "Automatisch macht nur einen Schritt, Quicksort ist schon fertig\.";
+            << 5 << false << tickFirst
+            << "Automatisch macht nur einen Schritt, Quicksort ist schon fertig\\.";
     }
 }
 
@@ -798,6 +805,132 @@ void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops()
                  .match(notifications.front().text)
                  .hasMatch(),
              qPrintable(notifications.front().text));
+}
+
+namespace {
+
+// What speech-dispatcher reads out as a word at Orca's default punctuation level ("Doppelpunkt",
+// "Semikolon", "Schrägstrich"), outside the window's own captions, which keep theirs.
+bool readsAPunctuationWord(QString text)
+{
+    for (const char *caption : {"Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
+                                "Vergleich: Bubblesort und Quicksort", "Start / Neu"})
+        text.remove(QString::fromUtf8(caption));
+    return text.contains(QRegularExpression(QStringLiteral("[:;/]")));
+}
+
+// A press of a comparison says each algorithm's part in turn, the upper one's first; it never
+// names the other algorithm.
+QStringList partsOf(const QString &utterance, const std::vector<Visualiser> &shown)
+{
+    if (shown.size() == 1)
+        return {utterance};
+    const qsizetype lower = utterance.indexOf(QLatin1Char(' ') + nameOf(shown.back()));
+    return {utterance.left(lower), utterance.mid(lower + 1)};
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::size_t(std::ceil(share * double(values.size()))) - 1];
+}
+
+} // namespace
+
+void TestAccessibility::wholeSortsAreToldShortAndWithoutPunctuationWords_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("count");
+    for (const int count : {10, 100})
+        for (int item = 0; item < 7; ++item)
+            if (ModeNames[item])
+                QTest::addRow("%s, %d values", ModeNames[item], count) << item << count;
+}
+
+// Every press of a whole sort, two past its end, the charts' summaries and F2 after it, the bars'
+// names, and then the same run at the fastest automatic speed: nothing makes speech-dispatcher say
+// a punctuation word. A press takes at most 8 s to say at the 90th percentile and 12 s at most,
+// espeak-ng's German voice with Orca's "Benachrichtigung" (0.70 s), each algorithm's part of a
+// comparison alike, over whole sorts of 100 values. TAVOLINE_PRESSES=FILE appends each part to
+// FILE, as mode, values, algorithm and text separated by tabs, for tools/speech_replay.py --presses
+// to time with espeak-ng itself.
+void TestAccessibility::wholeSortsAreToldShortAndWithoutPunctuationWords()
+{
+    QFETCH(int, item);
+    QFETCH(int, count);
+    constexpr double roleWord = 0.70;
+    QFile presses(qEnvironmentVariable("TAVOLINE_PRESSES"));
+    if (!presses.fileName().isEmpty())
+        QVERIFY(presses.open(QIODevice::Append | QIODevice::Text));
+    startRun(item, count);
+    const std::vector<Visualiser> shown = layoutOf(Mode)->stepOrder;
+    const auto allFinished = [&shown] {
+        return std::all_of(shown.begin(), shown.end(), [](Visualiser which) {
+            return withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); });
+        });
+    };
+    QStringList told = heardTexts();
+    std::map<Visualiser, std::vector<double>> seconds;
+    std::map<Visualiser, std::pair<double, QString>> longest;
+    constexpr int enoughPresses = 6000;
+    int afterTheEnd = 0;
+    for (int press = 0; press < enoughPresses && afterTheEnd < 2; ++press) {
+        afterTheEnd += allFinished() ? 1 : 0;
+        notifications.clear();
+        window->Button2->click();
+        advance(Announcer::BurstGap);
+        QCOMPARE(notifications.size(), std::size_t(1));
+        const QString utterance = notifications.front().text;
+        told << utterance << announcer->shownCharts();
+        const QStringList parts = partsOf(utterance, shown);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            QVERIFY2(parts[qsizetype(i)].startsWith(nameOf(shown[i])) || shown.size() == 1,
+                     qPrintable(utterance));
+            const double said = roleWord + double(speakingTime(parts[qsizetype(i)]).count()) / 1000.0;
+            seconds[shown[i]].push_back(said);
+            longest[shown[i]] = std::max(longest[shown[i]], std::pair(said, parts[qsizetype(i)]));
+            if (presses.isOpen())
+                presses.write(QStringLiteral("%1\t%2\t%3\t%4\n")
+                                  .arg(Mode)
+                                  .arg(count)
+                                  .arg(nameOf(shown[i]), parts[qsizetype(i)])
+                                  .toUtf8());
+        }
+        // Each bar now and then, and every one of a short run.
+        if (count <= 10 || press % 97 == 0)
+            for (Visualiser which : shown) {
+                QAccessibleInterface *chart = interfaceOf(visualiserOf(which)->Panel);
+                told << chart->text(QAccessible::Description);
+                for (int index = 0; index < chart->childCount(); ++index)
+                    told << chart->child(index)->text(QAccessible::Name);
+            }
+    }
+    QVERIFY(allFinished());
+
+    startRun(item, count);
+    window->TrackBar1->setValue(10);
+    click(window->Button3);
+    tickUntil(Announcer::Time{10},
+              [this] { return !window->Timer1->isActive() || heardTexts().size() > 2000; });
+    if (window->Timer1->isActive())
+        click(window->Button3);
+    advance(Announcer::QuietAfterUser);
+    told << heardTexts();
+
+    for (const QString &text : told)
+        QVERIFY2(!readsAPunctuationWord(text), qPrintable(text));
+    for (const auto &[which, each] : seconds) {
+        if (count < 100)
+            break;
+        const double p90 = percentile(each, 0.9);
+        const auto &[most, text] = longest[which];
+        QVERIFY2(p90 <= 8.0 && most <= 12.0,
+                 qPrintable(QStringLiteral("%1: 90th percentile %2 s, longest %3 s: %4")
+                                .arg(nameOf(which))
+                                .arg(p90)
+                                .arg(most)
+                                .arg(text)));
+    }
 }
 
 // What the size field made of a typed entry is said when the size is taken, with the start: at

@@ -169,82 +169,69 @@ void TestSentences::eachTraceStepIsToldExactly_data()
 
     QTest::newRow("Minsort 0 before Init")
         << "Minsort" << 0 << "Minsort ist noch nicht gestartet." << QString() << QString() << false;
+    // Every comparison is against the minimum so far; the first of a pass says where the pass starts.
     QTest::newRow("Minsort 1 compare 10 < 30")
-        << "Minsort" << 1
-        << "An Stelle 2 ist 10 kleiner als das Minimum 30, neues Minimum. Durchgang ab Stelle 1." << QString()
-        << QString() << false;
+        << "Minsort" << 1 << "An Stelle 2 ist 10 kleiner als 30, neues Minimum. Durchgang ab Stelle 1."
+        << QString() << QString() << false;
     QTest::newRow("Minsort 2 compare 20 < 10 no")
-        << "Minsort" << 2 << "An Stelle 3 ist 20 nicht kleiner als das Minimum 10." << QString() << QString()
-        << false;
+        << "Minsort" << 2 << "An Stelle 3 ist 20 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 3 compare 10 < 10 no")
-        << "Minsort" << 3 << "An Stelle 4 ist 10 nicht kleiner als das Minimum 10." << QString() << QString()
-        << false;
+        << "Minsort" << 3 << "An Stelle 4 ist 10 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 4 compare 40 < 10 no")
-        << "Minsort" << 4 << "An Stelle 5 ist 40 nicht kleiner als das Minimum 10." << QString() << QString()
-        << false;
+        << "Minsort" << 4 << "An Stelle 5 ist 40 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 5 pass end, exchange 1 and 2")
-        << "Minsort" << 5
-        << "Tausch, das Minimum 10 kommt von Stelle 2 an Stelle 1, 30 an Stelle 2. Stelle 1 ist fertig."
+        << "Minsort" << 5 << "Tausch von 30 an Stelle 1 und 10 an Stelle 2. Stelle 1 fertig."
         << "Stelle 1 fertig."
         << "Bis Stelle 1 fertig." << false;
     QTest::newRow("Minsort 6 compare 20 < 30")
-        << "Minsort" << 6
-        << "An Stelle 3 ist 20 kleiner als das Minimum 30, neues Minimum. Durchgang ab Stelle 2." << QString()
-        << QString() << false;
+        << "Minsort" << 6 << "An Stelle 3 ist 20 kleiner als 30, neues Minimum. Durchgang ab Stelle 2."
+        << QString() << QString() << false;
     QTest::newRow("Minsort 7 compare 10 < 20")
-        << "Minsort" << 7 << "An Stelle 4 ist 10 kleiner als das Minimum 20, neues Minimum." << QString()
-        << QString() << false;
-    QTest::newRow("Minsort 8 compare 40 < 10 no")
-        << "Minsort" << 8 << "An Stelle 5 ist 40 nicht kleiner als das Minimum 10." << QString() << QString()
+        << "Minsort" << 7 << "An Stelle 4 ist 10 kleiner als 20, neues Minimum." << QString() << QString()
         << false;
+    QTest::newRow("Minsort 8 compare 40 < 10 no")
+        << "Minsort" << 8 << "An Stelle 5 ist 40 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 9 pass end, exchange 2 and 4")
-        << "Minsort" << 9
-        << "Tausch, das Minimum 10 kommt von Stelle 4 an Stelle 2, 30 an Stelle 4. Stelle 2 ist fertig."
+        << "Minsort" << 9 << "Tausch von 30 an Stelle 2 und 10 an Stelle 4. Stelle 2 fertig."
         << "Stellen 1 und 2 fertig."
         << "Bis Stelle 2 fertig." << false;
     QTest::newRow("Minsort 10 compare 30 < 20 no")
-        << "Minsort" << 10 << "An Stelle 4 ist 30 nicht kleiner als das Minimum 20. Durchgang ab Stelle 3."
-        << QString() << QString() << false;
+        << "Minsort" << 10 << "An Stelle 4 ist 30 nicht kleiner als 20. Durchgang ab Stelle 3." << QString()
+        << QString() << false;
     QTest::newRow("Minsort 11 compare 40 < 20 no")
-        << "Minsort" << 11 << "An Stelle 5 ist 40 nicht kleiner als das Minimum 20." << QString() << QString()
-        << false;
+        << "Minsort" << 11 << "An Stelle 5 ist 40 nicht kleiner als 20." << QString() << QString() << false;
     // The milestone names every final place, not only the one this pass made final.
     QTest::newRow("Minsort 12 pass end, no exchange")
-        << "Minsort" << 12 << "Kein Tausch, das Minimum 20 steht schon an Stelle 3. Stelle 3 ist fertig."
+        << "Minsort" << 12 << "Kein Tausch, 20 steht schon an Stelle 3. Stelle 3 fertig."
         << "Stellen 1 bis 3 fertig."
         << "Bis Stelle 3 fertig." << false;
     QTest::newRow("Minsort 13 compare 40 < 30 no")
-        << "Minsort" << 13 << "An Stelle 5 ist 40 nicht kleiner als das Minimum 30. Durchgang ab Stelle 4."
-        << QString() << QString() << false;
+        << "Minsort" << 13 << "An Stelle 5 ist 40 nicht kleiner als 30. Durchgang ab Stelle 4." << QString()
+        << QString() << false;
+    // The finish first: a listener who presses on at once has heard it.
     QTest::newRow("Minsort 14 pass end, no exchange, the last")
-        << "Minsort" << 14
-        << "Kein Tausch, das Minimum 30 steht schon an Stelle 4. Stellen 4 und 5 sind fertig. Minsort fertig "
-           "nach 10 Vergleichsschritten."
+        << "Minsort" << 14 << "Minsort fertig nach 10 Vergleichsschritten. Kein Tausch."
         << "Minsort fertig nach 10 Vergleichsschritten." << QString() << true;
     QTest::newRow("Minsort 15 finished")
         << "Minsort" << 15 << "Minsort ist fertig, 10 Vergleichsschritte." << QString() << QString() << false;
     QTest::newRow("Bubblesort 0 before Init")
         << "Bubblesort" << 0 << "Bubblesort ist noch nicht gestartet." << QString() << QString() << false;
+    // A pair is a place and its right neighbour.
     QTest::newRow("Bubblesort 1 compare 10 < 30, exchange 1 and 2")
-        << "Bubblesort" << 1 << "Stellen 1 und 2, 30 ist größer als 10, getauscht." << QString() << QString()
-        << false;
+        << "Bubblesort" << 1 << "Stelle 1, 30 größer als 10, Tausch." << QString() << QString() << false;
     QTest::newRow("Bubblesort 2 compare 40 < 30 no")
-        << "Bubblesort" << 2 << "Stellen 2 und 3, 30 ist nicht größer als 40, kein Tausch." << QString()
-        << QString() << false;
+        << "Bubblesort" << 2 << "Stelle 2, 30 nicht größer als 40." << QString() << QString() << false;
     QTest::newRow("Bubblesort 3 compare 20 < 40, exchange 3 and 4")
-        << "Bubblesort" << 3 << "Stellen 3 und 4, 40 ist größer als 20, getauscht." << QString() << QString()
-        << false;
+        << "Bubblesort" << 3 << "Stelle 3, 40 größer als 20, Tausch." << QString() << QString() << false;
     QTest::newRow("Bubblesort 4 pass end")
         << "Bubblesort" << 4
         << "Durchgang fertig, 40 steht endgültig an Stelle 4. Nächster Durchgang bis Stelle 3."
         << "Stelle 4 fertig."
         << "Ab Stelle 4 fertig." << false;
     QTest::newRow("Bubblesort 5 compare 30 < 10 no")
-        << "Bubblesort" << 5 << "Stellen 1 und 2, 10 ist nicht größer als 30, kein Tausch." << QString()
-        << QString() << false;
+        << "Bubblesort" << 5 << "Stelle 1, 10 nicht größer als 30." << QString() << QString() << false;
     QTest::newRow("Bubblesort 6 compare 20 < 30, exchange 2 and 3")
-        << "Bubblesort" << 6 << "Stellen 2 und 3, 30 ist größer als 20, getauscht." << QString() << QString()
-        << false;
+        << "Bubblesort" << 6 << "Stelle 2, 30 größer als 20, Tausch." << QString() << QString() << false;
     // Every final place, the ones of the passes before included.
     QTest::newRow("Bubblesort 7 pass end")
         << "Bubblesort" << 7
@@ -252,12 +239,10 @@ void TestSentences::eachTraceStepIsToldExactly_data()
         << "Stellen 3 und 4 fertig."
         << "Ab Stelle 3 fertig." << false;
     QTest::newRow("Bubblesort 8 compare 20 < 10 no")
-        << "Bubblesort" << 8 << "Stellen 1 und 2, 10 ist nicht größer als 20, kein Tausch." << QString()
-        << QString() << false;
+        << "Bubblesort" << 8 << "Stelle 1, 10 nicht größer als 20." << QString() << QString() << false;
     QTest::newRow("Bubblesort 9 pass end, the last")
         << "Bubblesort" << 9
-        << "Durchgang fertig, 20 steht endgültig an Stelle 2. Damit ist auch Stelle 1 fertig. Bubblesort "
-           "fertig nach 9 Vergleichsschritten."
+        << "Bubblesort fertig nach 9 Vergleichsschritten. Durchgang fertig, 20 steht endgültig an Stelle 2."
         << "Bubblesort fertig nach 9 Vergleichsschritten." << QString() << true;
     QTest::newRow("Bubblesort 10 finished")
         << "Bubblesort" << 10 << "Bubblesort ist fertig, 9 Vergleichsschritte." << QString() << QString()
@@ -267,49 +252,35 @@ void TestSentences::eachTraceStepIsToldExactly_data()
         << false;
     QTest::newRow("Quicksort 0 before Init")
         << "Quicksort" << 0 << "Quicksort ist noch nicht gestartet." << QString() << QString() << false;
-    // The pivot named with the range is not named again in the same sentence.
+    // A range just taken compares at its ends; its values are the chart's to tell.
     QTest::newRow("Quicksort 1 takes 1..5, exchange 1 and 5")
-        << "Quicksort" << 1
-        << "Bereich 1 bis 5, Pivot 40 von Stelle 3. Tausch von 50 an Stelle 1 und 30 an Stelle 5."
-        << QString() << QString() << false;
+        << "Quicksort" << 1 << "Bereich 1 bis 5, Pivot 40. Tausch der Enden." << QString() << QString()
+        << false;
     QTest::newRow("Quicksort 2 10 < 40, left index moves")
-        << "Quicksort" << 2 << "Links an Stelle 2 ist 10 kleiner als das Pivot 40, weiter." << QString()
-        << QString() << false;
-    // Which parts joined the queue and at which place, the right one first.
+        << "Quicksort" << 2 << "Links 10 kleiner, weiter." << QString() << QString() << false;
+    // Which parts joined the queue and from which place, the right one first.
     QTest::newRow("Quicksort 3 exchange 3 and 4, push 4..5 and 1..3")
-        << "Quicksort" << 3
-        << "Tausch von 40 an Stelle 3 und 20 an Stelle 4. Geteilt, 4 bis 5 wartet an Platz 1, 1 bis 3 an "
-           "Platz "
-           "2."
+        << "Quicksort" << 3 << "Tausch von 40 und 20. 4 bis 5 und 1 bis 3 warten ab Platz 1."
         << "Bereich 1 bis 5 geteilt in 1 bis 3 und 4 bis 5."
         << "Bereich 1 bis 5 geteilt." << false;
     QTest::newRow("Quicksort 4 takes 4..5, 50 > 40, right index moves")
-        << "Quicksort" << 4
-        << "Bereich 4 bis 5, Pivot 40 von Stelle 4. Links bleibt an Stelle 4 stehen, 40 ist nicht kleiner "
-           "als "
-           "das Pivot. Rechts an Stelle 5 ist 50 größer, weiter."
-        << QString() << QString() << false;
+        << "Quicksort" << 4 << "Bereich 4 bis 5, Pivot 40. Links stoppt bei 40, rechts weiter." << QString()
+        << QString() << false;
     QTest::newRow("Quicksort 5 4 exchanged with itself, nothing pushed")
-        << "Quicksort" << 5
-        << "Tausch von 40 an Stelle 4 mit sich selbst. Geteilt, Stellen 4 und 5 fertig, 1 Bereich wartet."
+        << "Quicksort" << 5 << "Tausch von 40 mit sich selbst. Geteilt, beide fertig."
         << "Bereich 4 bis 5 geteilt, Stellen 4 und 5 fertig."
         << "Stellen 4 und 5 fertig." << false;
     QTest::newRow("Quicksort 6 takes 1..3, 20 > 10, right index moves")
-        << "Quicksort" << 6
-        << "Bereich 1 bis 3, Pivot 10 von Stelle 2. Links bleibt an Stelle 1 stehen, 30 ist nicht kleiner "
-           "als "
-           "das Pivot. Rechts an Stelle 3 ist 20 größer, weiter."
-        << QString() << QString() << false;
+        << "Quicksort" << 6 << "Bereich 1 bis 3, Pivot 10. Links stoppt bei 30, rechts weiter." << QString()
+        << QString() << false;
+    // The left index's stop has been told with its value.
     QTest::newRow("Quicksort 7 exchange 1 and 2, push 2..3")
-        << "Quicksort" << 7
-        << "Tausch von 30 an Stelle 1 und 10 an Stelle 2. Geteilt, Stelle 1 fertig, 2 bis 3 wartet an Platz "
-           "1."
+        << "Quicksort" << 7 << "Tausch mit 10. 2 bis 3 wartet an Platz 1."
         << "Bereich 1 bis 3 geteilt, Stelle 1 fertig."
         << "Stelle 1 fertig." << false;
     QTest::newRow("Quicksort 8 takes 2..3, exchange, nothing pushed")
         << "Quicksort" << 8
-        << "Bereich 2 bis 3, Pivot 30 von Stelle 2. Tausch von 30 an Stelle 2 und 20 an Stelle 3. Geteilt, "
-           "Stellen 2 und 3 fertig. Quicksort fertig nach 8 Vergleichsschritten."
+        << "Quicksort fertig nach 8 Vergleichsschritten. Bereich 2 bis 3, Pivot 30. Tausch, beide fertig."
         << "Quicksort fertig nach 8 Vergleichsschritten." << QString() << true;
     QTest::newRow("Quicksort 9 queue empty")
         << "Quicksort" << 9 << "Quicksort ist fertig, 8 Vergleichsschritte." << QString() << QString()
@@ -317,13 +288,10 @@ void TestSentences::eachTraceStepIsToldExactly_data()
 
     QTest::newRow("Quicksort crossing 3, the right index passes the left one")
         << "Quicksort crossing" << 3
-        << "Links bleibt an Stelle 3 stehen, 50 ist nicht kleiner als das Pivot 30. Rechts an Stelle 3 ist "
-           "50 "
-           "größer, weiter. Gekreuzt, links 3, rechts 2."
-        << QString() << QString() << false;
+        << "Links stoppt bei 50. Rechts 50 größer, weiter. Gekreuzt, links 3, rechts 2." << QString()
+        << QString() << false;
     QTest::newRow("Quicksort crossing 4, the range is only closed")
-        << "Quicksort crossing" << 4
-        << "Bereich 1 bis 4 geteilt, 3 bis 4 wartet an Platz 1, 1 bis 2 an Platz 2."
+        << "Quicksort crossing" << 4 << "Geteilt, 3 bis 4 und 1 bis 2 warten ab Platz 1."
         << "Bereich 1 bis 4 geteilt in 1 bis 2 und 3 bis 4."
         << "Bereich 1 bis 4 geteilt." << false;
 }
