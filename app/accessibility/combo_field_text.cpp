@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 QString accessibleItemText(const QComboBox *combo, const QString &text)
@@ -219,7 +220,7 @@ public:
     void watch(QComboBox *combo)
     {
         std::erase_if(m_watched, [](const Watched &each) { return !each.field || !each.combo; });
-        m_watched.push_back({combo->lineEdit(), combo});
+        m_watched.push_back({combo->lineEdit(), combo, combo->lineEdit()->text()});
     }
     QComboBox *comboOf(const QObject *field) const
     {
@@ -258,10 +259,31 @@ private:
     }
     static void handle(QAccessibleEvent *event)
     {
+        if (instance().unselectedByItself(event))
+            return;
         const std::unique_ptr<QAccessibleEvent> spoken = withSpokenText(event);
         instance().forward(spoken ? spoken.get() : event);
     }
     static std::unique_ptr<QAccessibleEvent> withSpokenText(QAccessibleEvent *event);
+
+    // Qt takes the selection away when the field loses the focus or takes another item's text (Up,
+    // Down), and a screen reader then says "Text ist nicht mehr ausgewählt." although the user
+    // unselected nothing. Such a change is not told; one of the user's own, on the same text, is.
+    bool unselectedByItself(QAccessibleEvent *event)
+    {
+        const auto watched = std::find_if(m_watched.begin(), m_watched.end(), [event](const Watched &each) {
+            return each.field && each.field == event->object();
+        });
+        if (watched == m_watched.end())
+            return false;
+        const QString before = std::exchange(watched->text, watched->field->text());
+        if (event->type() != QAccessible::TextSelectionChanged)
+            return false;
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        const bool none =
+            selection->selectionStart() < 0 || selection->selectionStart() == selection->selectionEnd();
+        return none && (!watched->field->hasFocus() || watched->field->text() != before);
+    }
 
     void forward(QAccessibleEvent *event) const
     {
@@ -278,6 +300,8 @@ private:
     struct Watched {
         QPointer<QLineEdit> field;
         QPointer<QComboBox> combo;
+        // As the field's last event found it.
+        QString text;
     };
     std::vector<Watched> m_watched;
     bool m_handling = false;
