@@ -84,10 +84,17 @@ void Announcer::watchUser(bool active)
         qApp->removeEventFilter(this);
 }
 
-bool Announcer::eventFilter(QObject *, QEvent *event)
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn)
         userActed(event->type() == QEvent::KeyPress);
+    // Each reaches the window first, then its widget.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+        watched->isWidgetType()) {
+        const Time at = now();
+        m_mouseEvents = at - m_lastMouseEvent <= BurstGap ? m_mouseEvents + 1 : 1;
+        m_lastMouseEvent = at;
+    }
     return false;
 }
 
@@ -249,14 +256,25 @@ QString Announcer::stopsAtOnce() const
 
 void Announcer::holdUntilQuiet()
 {
-    m_heldUntil = now() + BurstGap;
+    m_heldUntil = std::max(m_heldUntil, now() + BurstGap);
     schedule();
+}
+
+Announcer::Time Announcer::mouseBacklog()
+{
+    const int events = std::exchange(m_mouseEvents, 0);
+    return events > OrcaFlood ? OrcaMouseEvent * events : Time{0};
 }
 
 void Announcer::wake()
 {
     const Time at = now();
     if (m_heldUntil != Never && at >= m_heldUntil) {
+        if (const Time backlog = mouseBacklog(); backlog > Time{0}) {
+            m_heldUntil = at + backlog;
+            schedule();
+            return;
+        }
         m_heldUntil = Never;
         if (m_panelsMoved)
             sendPanelStates();

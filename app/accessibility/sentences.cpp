@@ -195,9 +195,14 @@ QString quicksortComparison(const TQuicksort &sorter, const TQuicksort::StepReco
                           ? QStringLiteral("Tausch,")
                           : QStringLiteral("Tausch der Enden."));
         else if (step.left == step.right)
-            parts << QStringLiteral("Tausch von %1 mit sich selbst.").arg(step.leftValue);
+            parts << (leftStopTold(step, run)
+                          ? QStringLiteral("Tausch mit sich selbst.")
+                          : QStringLiteral("Tausch von %1 mit sich selbst.").arg(step.leftValue));
         else if (leftStopTold(step, run))
             parts << QStringLiteral("Tausch mit %1.").arg(step.rightValue);
+        else if (step.closed && (step.pushedLeft || step.pushedRight))
+            // The parts that join the queue say more; the values are the chart's to tell.
+            parts << QStringLiteral("Beide stoppen, Tausch.");
         else
             parts << QStringLiteral("Tausch von %1 und %2.").arg(step.leftValue).arg(step.rightValue);
     } else if (step.comparison == Comparison::LeftMoves) {
@@ -210,10 +215,12 @@ QString quicksortComparison(const TQuicksort &sorter, const TQuicksort::StepReco
             parts << QStringLiteral("Links stoppt bei %1.").arg(step.leftValue);
         parts << QStringLiteral("Rechts %1 größer, weiter.").arg(step.rightValue);
     }
-    // A crossing by a move closes the range only with the next step; until then the indexes tell it.
+    // A crossing by a move closes the range only with the next step; the index that moved now stands
+    // next to the other one.
     if (sorter.LeftIndex > sorter.RightIndex && !step.closed)
-        parts
-            << QStringLiteral("Gekreuzt, links %1, rechts %2.").arg(sorter.LeftIndex).arg(sorter.RightIndex);
+        parts << (step.comparison == Comparison::LeftMoves
+                      ? QStringLiteral("Gekreuzt, links jetzt %1.").arg(sorter.LeftIndex)
+                      : QStringLiteral("Gekreuzt, rechts jetzt %1.").arg(sorter.RightIndex));
     return parts.join(QLatin1Char(' '));
 }
 

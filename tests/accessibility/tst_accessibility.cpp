@@ -141,6 +141,8 @@ private slots:
     void milestonesWaitForTheUser();
     void heldKeysAreToldOnceTheyStop_data();
     void heldKeysAreToldOnceTheyStop();
+    void clicksAreToldOnceTheScreenReaderHasCaughtUp_data();
+    void clicksAreToldOnceTheScreenReaderHasCaughtUp();
     void noTextIsOverwrittenBeforeItIsRead();
     void finishOnTheRealClock();
     void automaticButtonIsPressedWhileTheTimerSteps_data();
@@ -644,6 +646,42 @@ void TestAccessibility::heldKeysAreToldOnceTheyStop()
     QCOMPARE(panelEvents.size(), control == QLatin1String("Button2") ? 0 : 3);
 }
 
+void TestAccessibility::clicksAreToldOnceTheScreenReaderHasCaughtUp_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("a few") << 10;
+    QTest::newRow("a storm") << 200;
+}
+
+// A burst of mouse clicks on "Start / Neu" is told once, when it ends; Orca hears of every mouse
+// button event and drops a notification shown while more than 50 of them wait, so after a storm of
+// clicks the telling waits until Orca has probably handled them.
+void TestAccessibility::clicksAreToldOnceTheScreenReaderHasCaughtUp()
+{
+    QFETCH(int, clicks);
+    startRun(0, 100);
+    advance(Announcer::QuietAfterUser);
+    notifications.clear();
+    for (int click = 0; click < clicks; ++click) {
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        advance(Announcer::Time{5});
+    }
+    QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+    const int events = 2 * clicks;
+    const Announcer::Time caughtUp =
+        events > Announcer::OrcaFlood ? Announcer::OrcaMouseEvent * events : Announcer::Time{0};
+    advance(Announcer::BurstGap);
+    if (caughtUp > Announcer::Time{0}) {
+        QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+        advance(caughtUp - Announcer::Time{1});
+        QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+        advance(Announcer::Time{1});
+    }
+    QCOMPARE(heardTexts(), QStringList{"Minsort, 100 neue Werte."});
+    advance(Announcer::QuietAfterUser);
+    QCOMPARE(notifications.size(), std::size_t(1));
+}
+
 // Each utterance is a notification of its own, whose text stays until seven others have followed:
 // a screen reader that reads it late still reads what was meant.
 void TestAccessibility::noTextIsOverwrittenBeforeItIsRead()
@@ -788,7 +826,7 @@ void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops()
                    : std::any_of(shown.begin(), shown.end(), done);
     };
     for (int press = 0; press < 200 && !finished(); ++press)
-        click(window->Button2);
+        window->Button2->click();
     QVERIFY(finished());
     advance(Announcer::QuietAfterUser);
     notifications.clear();

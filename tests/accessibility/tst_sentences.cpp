@@ -260,14 +260,14 @@ void TestSentences::eachTraceStepIsToldExactly_data()
         << "Quicksort" << 2 << "Links 10 kleiner, weiter." << QString() << QString() << false;
     // Which parts joined the queue and from which place, the right one first.
     QTest::newRow("Quicksort 3 exchange 3 and 4, push 4..5 and 1..3")
-        << "Quicksort" << 3 << "Tausch von 40 und 20. 4 bis 5 und 1 bis 3 warten ab Platz 1."
+        << "Quicksort" << 3 << "Beide stoppen, Tausch. 4 bis 5 und 1 bis 3 warten ab Platz 1."
         << "Bereich 1 bis 5 geteilt in 1 bis 3 und 4 bis 5."
         << "Bereich 1 bis 5 geteilt." << false;
     QTest::newRow("Quicksort 4 takes 4..5, 50 > 40, right index moves")
         << "Quicksort" << 4 << "Bereich 4 bis 5, Pivot 40. Links stoppt bei 40, rechts weiter." << QString()
         << QString() << false;
     QTest::newRow("Quicksort 5 4 exchanged with itself, nothing pushed")
-        << "Quicksort" << 5 << "Tausch von 40 mit sich selbst. Geteilt, beide fertig."
+        << "Quicksort" << 5 << "Tausch mit sich selbst. Geteilt, beide fertig."
         << "Bereich 4 bis 5 geteilt, Stellen 4 und 5 fertig."
         << "Stellen 4 und 5 fertig." << false;
     QTest::newRow("Quicksort 6 takes 1..3, 20 > 10, right index moves")
@@ -288,7 +288,7 @@ void TestSentences::eachTraceStepIsToldExactly_data()
 
     QTest::newRow("Quicksort crossing 3, the right index passes the left one")
         << "Quicksort crossing" << 3
-        << "Links stoppt bei 50. Rechts 50 größer, weiter. Gekreuzt, links 3, rechts 2." << QString()
+        << "Links stoppt bei 50. Rechts 50 größer, weiter. Gekreuzt, rechts jetzt 2." << QString()
         << QString() << false;
     QTest::newRow("Quicksort crossing 4, the range is only closed")
         << "Quicksort crossing" << 4 << "Geteilt, 3 bis 4 und 1 bis 2 warten ab Platz 1."
