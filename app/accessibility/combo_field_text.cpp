@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
 QString accessibleItemText(const QComboBox *combo, const QString &text)
@@ -220,7 +219,7 @@ public:
     void watch(QComboBox *combo)
     {
         std::erase_if(m_watched, [](const Watched &each) { return !each.field || !each.combo; });
-        m_watched.push_back({combo->lineEdit(), combo, combo->lineEdit()->text()});
+        m_watched.push_back({combo->lineEdit(), combo});
     }
     QComboBox *comboOf(const QObject *field) const
     {
@@ -266,23 +265,22 @@ private:
     }
     static std::unique_ptr<QAccessibleEvent> withSpokenText(QAccessibleEvent *event);
 
-    // Qt takes the selection away when the field loses the focus or takes another item's text (Up,
-    // Down), and a screen reader then says "Text ist nicht mehr ausgewählt." although the user
-    // unselected nothing. Such a change is not told; one of the user's own, on the same text, is.
-    bool unselectedByItself(QAccessibleEvent *event)
+    // Qt takes the selection away when the field loses the focus, and a screen reader then says
+    // "Text ist nicht mehr ausgewählt." of a field the user has left: that change is not told. When
+    // Up or Down replace a selected text, Orca 43 says it from its own copy of the selection as
+    // soon as the caret moves, or "Selection deleted." at the removal if it heard of no unselecting
+    // before, so that one still goes on.
+    bool unselectedByItself(QAccessibleEvent *event) const
     {
+        if (event->type() != QAccessible::TextSelectionChanged)
+            return false;
         const auto watched = std::find_if(m_watched.begin(), m_watched.end(), [event](const Watched &each) {
             return each.field && each.field == event->object();
         });
-        if (watched == m_watched.end())
-            return false;
-        const QString before = std::exchange(watched->text, watched->field->text());
-        if (event->type() != QAccessible::TextSelectionChanged)
-            return false;
         const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
         const bool none =
             selection->selectionStart() < 0 || selection->selectionStart() == selection->selectionEnd();
-        return none && (!watched->field->hasFocus() || watched->field->text() != before);
+        return watched != m_watched.end() && none && !watched->field->hasFocus();
     }
 
     void forward(QAccessibleEvent *event) const
@@ -300,8 +298,6 @@ private:
     struct Watched {
         QPointer<QLineEdit> field;
         QPointer<QComboBox> combo;
-        // As the field's last event found it.
-        QString text;
     };
     std::vector<Watched> m_watched;
     bool m_handling = false;

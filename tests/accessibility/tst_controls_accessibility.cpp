@@ -116,8 +116,8 @@ private slots:
     void separatorFieldIsEditedAsItReads();
     void separatorComesIntoAndLeavesAnEmptyField();
     void typedTextReadsAsTyped();
-    void fieldKeepsItsSelectionToItselfWhenLeftOrArrowed_data();
-    void fieldKeepsItsSelectionToItselfWhenLeftOrArrowed();
+    void fieldKeepsItsSelectionToItselfWhenLeft_data();
+    void fieldKeepsItsSelectionToItselfWhenLeft();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -403,18 +403,17 @@ void TestControlsAccessibility::typedTextReadsAsTyped()
              QStringList({"+H", "+e", "+a", "+p", "+-", "+-"}));
 }
 
-void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeftOrArrowed_data()
+void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeft_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Tab away") << int(Qt::Key_Tab);
-    QTest::newRow("Down") << int(Qt::Key_Down);
-    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab);
 }
 
-// Tab into the combo box selects its field's text. Leaving the field, or arrowing to another item,
-// takes the selection away, which Orca reads out as "Text ist nicht mehr ausgewählt."; the user
-// did not select or unselect anything, so that is not told. Unselecting by hand still is.
-void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeftOrArrowed()
+// Tab into the combo box selects its field's text. Leaving the field takes the selection away,
+// which Orca would read out as "Text ist nicht mehr ausgewählt." of a field the user has left, so
+// that is not told. Unselecting by hand still is.
+void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeft()
 {
     QFETCH(int, key);
     QComboBox *combo = window->ComboBox1;
@@ -426,7 +425,7 @@ void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeftOrArrowed(
     fieldEvents.clear();
     QTest::keyClick(window->windowHandle(), Qt::Key(key));
     QVERIFY(!combo->lineEdit()->hasSelectedText());
-    QCOMPARE(combo->hasFocus(), key != Qt::Key_Tab);
+    QVERIFY(!combo->hasFocus());
     QVERIFY2(fieldEvents.filter(QStringLiteral("selected")).isEmpty(), qPrintable(fieldEvents.join('|')));
 
     // The user's own unselecting is told.
