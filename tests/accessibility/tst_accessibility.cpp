@@ -662,7 +662,7 @@ void TestAccessibility::clicksAreToldOnceTheScreenReaderHasCaughtUp()
     startRun(0, 100);
     advance(Announcer::QuietAfterUser);
     notifications.clear();
-    for (int click = 0; click < clicks; ++click) {
+    for (int pressed = 0; pressed < clicks; ++pressed) {
         QTest::mouseClick(window->Button1, Qt::LeftButton);
         advance(Announcer::Time{5});
     }
