@@ -16,14 +16,22 @@ Usage:
       was heard, the latest utterance and the backlog at the end; --each lists every utterance.
       --check-seconds N exits with 1 when a finish is heard more than N s after it was sent (one
       that a key cut off before its turn: when its turn would have come), or there is none.
+  speech_replay.py --presses FILE [--cache FILE]
+      how long each press of "Einzelschritt" takes to say, per mode and algorithm: median, 90th
+      percentile and longest, Orca's role word "Benachrichtigung" (0.70 s) included. FILE has one
+      line per algorithm's part of a press, mode, number of values, algorithm and text separated by
+      tabs, as tst_accessibility writes it with TAVOLINE_PRESSES=FILE.
   speech_replay.py --fit [FILE]
       fits seconds = a + b * characters over the sentences of FILE (one a line; without FILE the
       program's own, built in) and prints a, b and how far each sentence is off.
 """
 import argparse
+import concurrent.futures
 import json
+import math
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -33,8 +41,13 @@ import wave
 # list of voices, [{...}]. script(1) ends the lines with \r\n.
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$")
 INTERRUPTED = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - DEFAULT: Interrupting presentation")
-# A run's end, "Minsort fertig: 4950 Vergleiche.", not a milestone ("Stelle 37 fertig.") nor a bar.
-FINISH = re.compile(r"(Minsort|Bubblesort|Quicksort) fertig:")
+# A run's end, "Minsort fertig nach 4950 Vergleichsschritten.", not a milestone ("Stellen 1 bis 37
+# fertig.") nor a bar.
+FINISH = re.compile(r"(Minsort|Bubblesort|Quicksort) fertig nach")
+# What Orca says before a notification in German, measured with espeak-ng in front of a sentence.
+ROLE_WORD_SECONDS = 0.70
+MODES = {"1": "Minsort", "2": "Bubblesort", "3": "Quicksort", "5": "Minsort und Bubblesort",
+         "6": "Minsort und Quicksort", "7": "Bubblesort und Quicksort"}
 
 # The program's sentences at 100 values, and shorter ones, for --fit.
 SENTENCES = """\
@@ -202,6 +215,26 @@ def report(heard, each, out=sys.stdout):
     return delays
 
 
+def presses(path, duration):
+    """Prints, per mode and algorithm, how long the parts of the presses in PATH take to say."""
+    parts = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            mode, count, algorithm, text = line.rstrip("\n").split("\t", 3)
+            parts.setdefault((mode, int(count), algorithm), []).append(text)
+    # espeak-ng takes some 10 ms a sentence: the texts not yet known are synthesised side by side.
+    unknown = sorted({t for texts in parts.values() for t in texts} - set(duration.known))
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1) as pool:
+        list(pool.map(duration, unknown))
+    print("mode                      values  algorithm   presses  median s  90th pct s  longest s  longest text")
+    for (mode, count, algorithm), texts in sorted(parts.items()):
+        seconds = sorted(ROLE_WORD_SECONDS + duration(t) for t in texts)
+        longest = max(texts, key=duration)
+        print("%-25s %6d  %-11s %7d  %8.2f  %10.2f  %9.2f  %s" % (
+            "%s %s" % (mode, MODES.get(mode, "")), count, algorithm, len(texts), statistics.median(seconds),
+            seconds[math.ceil(0.9 * len(seconds)) - 1], seconds[-1], longest))
+
+
 def least_squares(rows, ys):
     """The coefficients minimising the squared error of rows · c against ys (normal equations)."""
     k = len(rows[0])
@@ -252,11 +285,16 @@ def main():
     parser.add_argument("--check-seconds", type=float, metavar="N",
                         help="exit with 1 when a finish is heard more than N s after it was sent, or there is none")
     parser.add_argument("--cache", metavar="FILE", help="keep the durations in FILE (JSON) between runs")
+    parser.add_argument("--presses", metavar="FILE",
+                        help="how long each press's parts in FILE (mode, algorithm, text; tab-separated) take to say")
     parser.add_argument("--fit", nargs="?", const="", metavar="FILE",
                         help="fit seconds = a + b * characters over the sentences of FILE, or the built-in ones")
     args = parser.parse_args()
     duration = Durations(args.cache)
     try:
+        if args.presses:
+            presses(args.presses, duration)
+            return 0
         if args.fit is not None:
             text = SENTENCES
             if args.fit:

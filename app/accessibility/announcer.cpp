@@ -20,12 +20,13 @@ QString sentences(QStringList parts)
     return parts.join(QLatin1Char(' '));
 }
 
-// In a comparison every clause names its algorithm.
+// In a comparison every clause names its algorithm, as a sentence of its own: a colon would be
+// read out as "Doppelpunkt".
 QString clause(Visualiser which, const QString &sentence, bool comparison)
 {
     if (!comparison || sentence.isEmpty() || sentence.startsWith(nameOf(which)))
         return sentence;
-    return QStringLiteral("%1: %2").arg(nameOf(which), sentence);
+    return QStringLiteral("%1. %2").arg(nameOf(which), sentence);
 }
 
 } // namespace
@@ -83,10 +84,17 @@ void Announcer::watchUser(bool active)
         qApp->removeEventFilter(this);
 }
 
-bool Announcer::eventFilter(QObject *, QEvent *event)
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn)
         userActed(event->type() == QEvent::KeyPress);
+    // Each reaches the window first, then its widget.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+        watched->isWidgetType()) {
+        const Time at = now();
+        m_mouseEvents = at - m_lastMouseEvent <= BurstGap ? m_mouseEvents + 1 : 1;
+        m_lastMouseEvent = at;
+    }
     return false;
 }
 
@@ -209,20 +217,64 @@ void Announcer::stepped(StepCause cause)
 
 void Announcer::automaticToggled()
 {
-    if (QAccessible::isActive())
-        holdUntilQuiet();
+    if (!QAccessible::isActive())
+        return;
+    // A finished Minsort or Quicksort switches the timer off again with its next step: the press
+    // is answered with why, and the stop is not told again.
+    m_stopForetold = m_window->Timer1->isActive() ? stopsAtOnce() : QString();
+    m_stopToldAhead = !m_stopForetold.isEmpty();
+    m_steppingChangeUnspoken = !m_stopToldAhead;
+    holdUntilQuiet();
+}
+
+QString Announcer::stopsAtOnce() const
+{
+    const ModeLayout *layout = layoutOf(Mode);
+    if (!layout)
+        return {};
+    QStringList finished;
+    bool stops = false;
+    bool allFinished = true;
+    for (Visualiser which : layout->stepOrder) {
+        const bool done = withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); });
+        if (done)
+            finished << nameOf(which);
+        allFinished = allFinished && done;
+        stops = stops || (done && which != Visualiser::Bubblesort);
+    }
+    if (!stops)
+        return {};
+    const QString why =
+        finished.size() == 1
+            ? QStringLiteral("%1 ist schon fertig").arg(finished.front())
+            : QStringLiteral("%1 sind schon fertig").arg(finished.join(QStringLiteral(" und ")));
+    if (!allFinished)
+        return QStringLiteral("Automatisch macht nur einen Schritt, %1.").arg(why);
+    return QStringLiteral("Automatisch hält gleich wieder an, %1. Einen neuen Lauf beginnt Start Neu.")
+        .arg(why);
 }
 
 void Announcer::holdUntilQuiet()
 {
-    m_heldUntil = now() + BurstGap;
+    m_heldUntil = std::max(m_heldUntil, now() + BurstGap);
     schedule();
+}
+
+Announcer::Time Announcer::mouseBacklog()
+{
+    const int events = std::exchange(m_mouseEvents, 0);
+    return events > OrcaFlood ? OrcaMouseEvent * events : Time{0};
 }
 
 void Announcer::wake()
 {
     const Time at = now();
     if (m_heldUntil != Never && at >= m_heldUntil) {
+        if (const Time backlog = mouseBacklog(); backlog > Time{0}) {
+            m_heldUntil = at + backlog;
+            schedule();
+            return;
+        }
         m_heldUntil = Never;
         if (m_panelsMoved)
             sendPanelStates();
@@ -231,7 +283,8 @@ void Announcer::wake()
         // A finish that waited for a tick the user's stop took away comes first.
         m_finishAwaitsTick = false;
         speak(sentences(
-            {std::exchange(m_pendingFinish, QString()), steppingNote(), std::exchange(m_heldSize, QString()),
+            {std::exchange(m_pendingFinish, QString()), steppingNote(),
+             std::exchange(m_stopForetold, QString()), std::exchange(m_heldSize, QString()),
              std::exchange(m_startHeld, false) ? narrateStart(layoutOf(Mode), ItemCount) : QString(),
              steps}));
         m_heldStep.clear();
@@ -287,14 +340,17 @@ void Announcer::steppingChanged()
     checked.checked = true;
     QAccessibleStateChangeEvent event(m_automatic, checked);
     QAccessible::updateAccessibility(&event);
-    m_steppingChangeUnspoken = true;
+    // A stop that the press of "automatisch" foretold has been told.
+    const bool foretold = m_stopToldAhead && !m_window->Timer1->isActive();
+    m_stopToldAhead = m_stopToldAhead && !foretold;
+    m_steppingChangeUnspoken = !foretold;
 }
 
 QString Announcer::steppingNote()
 {
     if (!std::exchange(m_steppingChangeUnspoken, false))
         return {};
-    return m_window->Timer1->isActive() ? QStringLiteral("Automatisch an: alle %1 Millisekunden ein Schritt.")
+    return m_window->Timer1->isActive() ? QStringLiteral("Automatisch an, alle %1 Millisekunden ein Schritt.")
                                               .arg(m_window->Timer1->interval())
                                         : QStringLiteral("Automatisch aus.");
 }

@@ -42,6 +42,12 @@ public:
     static constexpr Time QuietAfterUser{1500};
     // Starts and presses that follow each other faster are one burst, told once when it ends.
     static constexpr Time BurstGap{150};
+    // Orca 43 hears of every mouse button event on the desktop and handles each in about 8 ms (its
+    // debug log: 31 s for the 4,000 of 2,000 clicks by xdotool); with more than 100 events waiting
+    // it drops a notification's showing, with more than 50 it skips it. A burst of more clicks is
+    // told once Orca has probably caught up, with room for a busy machine.
+    static constexpr int OrcaFlood = 50;
+    static constexpr Time OrcaMouseEvent{15};
     // No milestone takes longer to say, so that a finish that comes meanwhile is heard in time:
     // after at most this and the role word.
     static constexpr Time MilestoneLimit{3000};
@@ -87,10 +93,15 @@ private:
     void speak(const QString &text);
     // What the user caused is spoken once the burst it belongs to has ended.
     void holdUntilQuiet();
+    // How long a screen reader probably needs for the mouse button events of the burst that has
+    // just ended, if they flood it; the count starts afresh.
+    Time mouseBacklog();
     void schedule();
     void sendPanelStates();
     void steppingChanged();
     QString steppingNote();
+    // Why automatic stepping, just switched on, stops with its next tick; empty if it does not.
+    QString stopsAtOnce() const;
 
     TForm1 *m_window;
     QPointer<QWidget> m_automatic;
@@ -102,6 +113,9 @@ private:
     QTimer m_wake;
     QPropertyNotifier m_steppingWatch;
     bool m_steppingChangeUnspoken = false;
+    // What the press of "automatisch" on a finished sort is answered with, until it is spoken.
+    QString m_stopForetold;
+    bool m_stopToldAhead = false;
 
     // When Orca will probably have said everything it was sent, and when the user last acted.
     static constexpr Time Never{-1000000};
@@ -110,6 +124,9 @@ private:
 
     // What the user's last burst of starts and presses comes to, spoken when it has ended.
     Time m_heldUntil = Never;
+    // The mouse button events of the current burst, and when the last came.
+    int m_mouseEvents = 0;
+    Time m_lastMouseEvent = Never;
     bool m_startHeld = false;
     bool m_panelsMoved = false;
     QString m_heldSize;

@@ -258,10 +258,30 @@ private:
     }
     static void handle(QAccessibleEvent *event)
     {
+        if (instance().unselectedByItself(event))
+            return;
         const std::unique_ptr<QAccessibleEvent> spoken = withSpokenText(event);
         instance().forward(spoken ? spoken.get() : event);
     }
     static std::unique_ptr<QAccessibleEvent> withSpokenText(QAccessibleEvent *event);
+
+    // Qt takes the selection away when the field loses the focus, and a screen reader then says
+    // "Text ist nicht mehr ausgewählt." of a field the user has left: that change is not told. When
+    // Up or Down replace a selected text, Orca 43 says it from its own copy of the selection as
+    // soon as the caret moves, or "Selection deleted." at the removal if it heard of no unselecting
+    // before, so that one still goes on.
+    bool unselectedByItself(QAccessibleEvent *event) const
+    {
+        if (event->type() != QAccessible::TextSelectionChanged)
+            return false;
+        const auto watched = std::find_if(m_watched.begin(), m_watched.end(), [event](const Watched &each) {
+            return each.field && each.field == event->object();
+        });
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        const bool none =
+            selection->selectionStart() < 0 || selection->selectionStart() == selection->selectionEnd();
+        return watched != m_watched.end() && none && !watched->field->hasFocus();
+    }
 
     void forward(QAccessibleEvent *event) const
     {

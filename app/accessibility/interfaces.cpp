@@ -57,14 +57,6 @@ QRect barOnScreen(const QWidget *panel, const TSortieralgorithmus &sorter, int p
     return {panel->mapToGlobal(top), QSize(BarWidth, sorter.Baseline - ChartLineHeight)};
 }
 
-// The colour the bar is shown in, read half way up its centre column of the panel's picture.
-QColor shownColour(const DrawingPanel &panel, const TSortieralgorithmus &sorter, int position)
-{
-    const QPoint inside(BarPitch * position, sorter.Baseline - std::max(1, sorter.Values[position] / 2));
-    const QImage &picture = panel.picture();
-    return picture.valid(inside) ? picture.pixelColor(inside) : QColor();
-}
-
 // An object without a widget and without children, inside the widget that lists it.
 class LeafAccessible : public QAccessibleInterface {
 public:
@@ -120,7 +112,7 @@ public:
             return {};
         const RunView run = runViewOf(panel(), visualiser());
         return withVisualiser(visualiser(), [this, &run](const auto &sorter) {
-            return barName(sorter, m_position, shownColour(*drawingPanel(), sorter, m_position), run);
+            return barName(sorter, m_position, shownColour(sorter, m_position), run);
         });
     }
     QRect rect() const override

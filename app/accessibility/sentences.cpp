@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/accessibility/sentences.h"
 
+#include "sorting/drawing_panel.h"
+
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,25 +44,25 @@ QString rangeText(const Range &range)
     return QStringLiteral("%1 bis %2").arg(range.first).arg(range.second);
 }
 
-QString capitalised(QString text)
+// The whole queue, front first, e.g. "es warten 3 Bereiche, zuerst 4 bis 5, dann 1 bis 3, dann 7 bis 9".
+QString waitingList(const std::vector<Range> &waiting)
 {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
-QString waitingText(std::size_t ranges)
-{
-    if (ranges == 0)
+    if (waiting.empty())
         return QStringLiteral("kein Bereich wartet");
-    return ranges == 1 ? QStringLiteral("1 Bereich wartet")
-                       : QStringLiteral("%1 Bereiche warten").arg(ranges);
+    if (waiting.size() == 1)
+        return QStringLiteral("es wartet Bereich %1").arg(rangeText(waiting.front()));
+    QStringList order;
+    for (const Range &range : waiting)
+        order << rangeText(range);
+    return QStringLiteral("es warten %1 Bereiche, zuerst %2")
+        .arg(waiting.size())
+        .arg(order.join(QStringLiteral(", dann ")));
 }
 
 // The step of a finished sort, told with the count it finished with.
 StepStory finishedBefore(Visualiser which, std::int32_t comparisons, const RunView &run)
 {
-    return {QStringLiteral("%1 ist fertig: %2.")
+    return {QStringLiteral("%1 ist fertig, %2.")
                 .arg(nameOf(which), stepsText(run.finishedWith.value_or(comparisons))),
             {},
             {},
@@ -70,12 +74,12 @@ StepStory notStarted(Visualiser which)
     return {QStringLiteral("%1 ist noch nicht gestartet.").arg(nameOf(which)), {}, {}, false};
 }
 
-// The step that left the sort finished says so last, and automatic stepping says only that.
+// The step that left the sort finished says so first, and automatic stepping says only that.
 void addFinish(StepStory &story, Visualiser which, std::int32_t comparisons)
 {
     story.milestone = finishText(which, comparisons);
     story.shortMilestone.clear();
-    story.sentence += QLatin1Char(' ') + story.milestone;
+    story.sentence = story.milestone + QLatin1Char(' ') + story.sentence;
     story.finished = true;
 }
 
@@ -105,35 +109,68 @@ QString finalPlacesOfSplit(const TQuicksort &sorter, const TQuicksort::StepRecor
     return runs.value(0);
 }
 
-// What the split guarantees and where it leaves the range, e.g. "Bis Stelle 3 höchstens 40, ab
-// Stelle 4 mindestens 40. Fertig: Stelle 4. 2 Bereiche warten."
+// What the values of the range being partitioned are known to keep to, e.g. "bis Stelle 3
+// höchstens 40, ab Stelle 4 mindestens 40": while it is partitioned, the places the indexes have
+// passed; once it is closed, its two parts.
+QString quicksortGuarantee(const TQuicksort &sorter, bool closed)
+{
+    const std::int32_t lowUpTo = closed ? sorter.RightIndex : sorter.LeftIndex - 1;
+    const std::int32_t highFrom = closed ? sorter.LeftIndex : sorter.RightIndex + 1;
+    QStringList sides;
+    if (lowUpTo >= sorter.RangeLeft)
+        sides << QStringLiteral("bis Stelle %1 höchstens %2").arg(lowUpTo).arg(sorter.PivotValue);
+    if (highFrom <= sorter.RangeRight)
+        sides << QStringLiteral("ab Stelle %1 mindestens %2").arg(highFrom).arg(sorter.PivotValue);
+    return sides.join(QStringLiteral(", "));
+}
+
+// Where the split leaves the range: which parts joined the queue at which place, e.g. "Geteilt, 4
+// bis 5 und 1 bis 3 warten ab Platz 1.", or that all its places are final; what its parts are
+// known to hold goes to the chart's summary, which has the time to say it.
 QString quicksortSplit(const TQuicksort &sorter, const TQuicksort::StepRecord &step, const RunView &run,
                        StepStory &story)
 {
+    // A range of two taken and exchanged in one step has said "Tausch," for its split; after an
+    // exchange the parts that join the queue say it.
+    const bool exchanged = step.comparison == TQuicksort::StepRecord::Comparison::Exchange;
+    const bool atOnce = step.tookRange && exchanged && sorter.RangeRight == sorter.RangeLeft + 1;
     QStringList parts;
-    QStringList sides;
-    if (sorter.RightIndex >= sorter.RangeLeft)
-        sides << QStringLiteral("bis Stelle %1 höchstens %2").arg(sorter.RightIndex).arg(sorter.PivotValue);
-    if (sorter.LeftIndex <= sorter.RangeRight)
-        sides << QStringLiteral("ab Stelle %1 mindestens %2").arg(sorter.LeftIndex).arg(sorter.PivotValue);
-    if (!sides.isEmpty())
-        parts << capitalised(sides.join(QStringLiteral(", "))) + QLatin1Char('.');
+    if (!atOnce && !(exchanged && (step.pushedLeft || step.pushedRight)))
+        parts << QStringLiteral("Geteilt");
+    // Where a part joins the queue, the places it leaves out are final: the milestone and the
+    // chart's summary say so.
     const QString finals = finalPlacesOfSplit(sorter, step);
-    if (!finals.isEmpty())
-        parts << QStringLiteral("Fertig: %1.").arg(finals);
-    parts << capitalised(waitingText(run.waiting.size())) + QLatin1Char('.');
+    if (!step.pushedLeft && !step.pushedRight)
+        parts << (sorter.RangeRight == sorter.RangeLeft + 1 ? QStringLiteral("beide fertig")
+                                                            : finals + QStringLiteral(" fertig"));
+    // The right part goes in first.
+    std::vector<Range> pushed;
+    if (step.pushedRight)
+        pushed.emplace_back(sorter.LeftIndex, sorter.RangeRight);
+    if (step.pushedLeft)
+        pushed.emplace_back(sorter.RangeLeft, sorter.RightIndex);
+    const std::size_t firstPlace = run.waiting.size() - pushed.size() + 1;
+    if (pushed.size() == 2)
+        parts << QStringLiteral("%1 und %2 warten ab Platz %3")
+                     .arg(rangeText(pushed[0]), rangeText(pushed[1]))
+                     .arg(firstPlace);
+    else if (pushed.size() == 1)
+        parts << QStringLiteral("%1 wartet an Platz %2").arg(rangeText(pushed[0])).arg(firstPlace);
 
     const Range split{sorter.RangeLeft, sorter.RangeRight};
     if (!finals.isEmpty()) {
-        story.milestone = QStringLiteral("%1 geteilt, %2 fertig.").arg(rangeText(split), finals);
+        story.milestone = QStringLiteral("Bereich %1 geteilt, %2 fertig.").arg(rangeText(split), finals);
         story.shortMilestone = finals + QStringLiteral(" fertig.");
     } else {
-        story.milestone = QStringLiteral("%1 geteilt in %2 und %3.")
+        story.milestone = QStringLiteral("Bereich %1 geteilt in %2 und %3.")
                               .arg(rangeText(split), rangeText({sorter.RangeLeft, sorter.RightIndex}),
                                    rangeText({sorter.LeftIndex, sorter.RangeRight}));
-        story.shortMilestone = QStringLiteral("%1 geteilt.").arg(rangeText(split));
+        story.shortMilestone = QStringLiteral("Bereich %1 geteilt.").arg(rangeText(split));
     }
-    return parts.join(QLatin1Char(' '));
+    QString told = parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!atOnce)
+        told[0] = told[0].toUpper();
+    return told;
 }
 
 bool leftStopTold(const TQuicksort::StepRecord &step, const RunView &run)
@@ -141,48 +178,49 @@ bool leftStopTold(const TQuicksort::StepRecord &step, const RunView &run)
     return !step.tookRange && run.leftStopToldAt != 0 && run.leftStopToldAt == step.left;
 }
 
-// One comparison of a quicksort step, with where the indexes stand afterwards. The pivot is named
-// once a sentence.
+// One comparison of a quicksort step, each index's stop said once, where it happens. The pivot is
+// named with its range, "kleiner" and "größer" are against it. Where an index stands follows from
+// the range it started at and its moves, one place each, and is said only where
+// the indexes cross; the chart's summary says it any time.
 QString quicksortComparison(const TQuicksort &sorter, const TQuicksort::StepRecord &step, const RunView &run)
 {
     using Comparison = TQuicksort::StepRecord::Comparison;
     if (step.comparison == Comparison::None)
         return {};
-    const QString pivot = QStringLiteral(" als das Pivot %1").arg(sorter.PivotValue);
     QStringList parts;
-    if (step.comparison == Comparison::LeftMoves) {
-        parts << QStringLiteral("Links Stelle %1: %2 ist kleiner%3, weiter.")
-                     .arg(step.left)
-                     .arg(step.leftValue)
-                     .arg(pivot);
+    if (step.comparison == Comparison::Exchange) {
+        // A range just taken is exchanged at its ends; a range of two is then split at once.
+        if (step.tookRange)
+            parts << (step.closed && sorter.RangeRight == sorter.RangeLeft + 1
+                          ? QStringLiteral("Tausch,")
+                          : QStringLiteral("Tausch der Enden."));
+        else if (step.left == step.right)
+            parts << (leftStopTold(step, run)
+                          ? QStringLiteral("Tausch mit sich selbst.")
+                          : QStringLiteral("Tausch von %1 mit sich selbst.").arg(step.leftValue));
+        else if (leftStopTold(step, run))
+            parts << QStringLiteral("Tausch mit %1.").arg(step.rightValue);
+        else if (step.closed && (step.pushedLeft || step.pushedRight))
+            // The parts that join the queue say more; the values are the chart's to tell.
+            parts << QStringLiteral("Beide stoppen, Tausch.");
+        else
+            parts << QStringLiteral("Tausch von %1 und %2.").arg(step.leftValue).arg(step.rightValue);
+    } else if (step.comparison == Comparison::LeftMoves) {
+        parts << (step.tookRange ? QStringLiteral("Links weiter.")
+                                 : QStringLiteral("Links %1 kleiner, weiter.").arg(step.leftValue));
+    } else if (step.tookRange) {
+        parts << QStringLiteral("Links stoppt bei %1, rechts weiter.").arg(step.leftValue);
     } else {
-        const bool leftStops = !leftStopTold(step, run);
-        if (leftStops)
-            parts << QStringLiteral("Links hält an Stelle %1: %2 ist nicht kleiner%3.")
-                         .arg(step.left)
-                         .arg(step.leftValue)
-                         .arg(pivot);
-        const QString rightPivot = leftStops ? QString() : pivot;
-        if (step.comparison == Comparison::RightMoves) {
-            parts << QStringLiteral("Rechts Stelle %1: %2 ist größer%3, weiter.")
-                         .arg(step.right)
-                         .arg(step.rightValue)
-                         .arg(rightPivot);
-        } else {
-            parts << QStringLiteral("Rechts hält an Stelle %1: %2 ist nicht größer%3.")
-                         .arg(step.right)
-                         .arg(step.rightValue)
-                         .arg(rightPivot);
-            parts << (step.left == step.right
-                          ? QStringLiteral("Tausch: %1 mit sich selbst.").arg(step.leftValue)
-                          : QStringLiteral("Tausch: %1 und %2.").arg(step.leftValue).arg(step.rightValue));
-        }
+        if (!leftStopTold(step, run))
+            parts << QStringLiteral("Links stoppt bei %1.").arg(step.leftValue);
+        parts << QStringLiteral("Rechts %1 größer, weiter.").arg(step.rightValue);
     }
-    parts << QStringLiteral("%1 links %2, rechts %3.")
-                 .arg(sorter.LeftIndex > sorter.RightIndex ? QStringLiteral("Gekreuzt:")
-                                                           : QStringLiteral("Jetzt"))
-                 .arg(sorter.LeftIndex)
-                 .arg(sorter.RightIndex);
+    // A crossing by a move closes the range only with the next step; the index that moved now stands
+    // next to the other one.
+    if (sorter.LeftIndex > sorter.RightIndex && !step.closed)
+        parts << (step.comparison == Comparison::LeftMoves
+                      ? QStringLiteral("Gekreuzt, links jetzt %1.").arg(sorter.LeftIndex)
+                      : QStringLiteral("Gekreuzt, rechts jetzt %1.").arg(sorter.RightIndex));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -211,11 +249,27 @@ const QString &finalPlace()
     return text;
 }
 
+// "Stelle 7 mit 41"
+QString barValue(const TSortieralgorithmus &sorter, std::int32_t position)
+{
+    return QStringLiteral("Stelle %1 mit %2").arg(position).arg(sorter.Values[position]);
+}
+
+// A bar as the panel shows it, its colour word left out where it is plain black: "Stelle 7 mit
+// 41, rot".
+QString shownBar(const TSortieralgorithmus &sorter, std::int32_t position)
+{
+    const QColor colour = shownColour(sorter, position);
+    return is(colour, Qt::black)
+               ? barValue(sorter, position)
+               : QStringLiteral("%1, %2").arg(barValue(sorter, position), colourWord(colour));
+}
+
 // Flat review reads a chart's bars as one line, so a plain black bar says only its place and value.
 QString barText(const TSortieralgorithmus &sorter, std::int32_t position, const QColor &colour,
                 const QString &meaning)
 {
-    QStringList parts{QStringLiteral("Stelle %1: %2").arg(position).arg(sorter.Values[position])};
+    QStringList parts{barValue(sorter, position)};
     if (!is(colour, Qt::black) || !meaning.isEmpty())
         parts << colourWord(colour);
     if (!meaning.isEmpty())
@@ -242,7 +296,7 @@ bool quicksortFinal(const TQuicksort &sorter, const RunView &run, std::int32_t p
 
 QString summaryStart(Visualiser which, const RunView &run)
 {
-    return QStringLiteral("%1: %2").arg(
+    return QStringLiteral("%1, %2").arg(
         nameOf(which), counted(run.itemCount, QStringLiteral("Wert"), QStringLiteral("Werte")));
 }
 
@@ -254,19 +308,13 @@ QString sortedSummary(Visualiser which, std::int32_t comparisons, const RunView 
 
 QString notStartedSummary(Visualiser which)
 {
-    return QStringLiteral("%1: noch nicht gestartet.").arg(nameOf(which));
+    return QStringLiteral("%1, noch nicht gestartet.").arg(nameOf(which));
 }
 
 QString finalPlaces(std::int32_t first, std::int32_t last)
 {
     return first > last ? QStringLiteral("noch keine Stelle fertig")
                         : places(first, last) + QStringLiteral(" fertig");
-}
-
-// "Stelle 7: 41"
-QString barValue(const TSortieralgorithmus &sorter, std::int32_t position)
-{
-    return QStringLiteral("Stelle %1: %2").arg(position).arg(sorter.Values[position]);
 }
 
 // How many letters the German word for `number` has, as espeak-ng says it: "siebenunddreißig".
@@ -327,7 +375,19 @@ std::vector<Range> waitingRanges(const TIntegerQueue *queue)
 
 QString finishText(Visualiser which, std::int32_t comparisons)
 {
-    return QStringLiteral("%1 fertig: %2.").arg(nameOf(which), stepsText(comparisons));
+    // "nach 1 Vergleichsschritt", "nach 45 Vergleichsschritten".
+    return QStringLiteral("%1 fertig nach %2.")
+        .arg(nameOf(which), counted(comparisons, QStringLiteral("Vergleichsschritt"),
+                                    QStringLiteral("Vergleichsschritten")));
+}
+
+QColor shownColour(const TSortieralgorithmus &sorter, std::int32_t position)
+{
+    if (!sorter.Panel || !holdsValue(position))
+        return {};
+    const QPoint inside(BarPitch * position, sorter.Baseline - std::max(1, sorter.Values[position] / 2));
+    const QImage &picture = sorter.Panel->picture();
+    return picture.valid(inside) ? picture.pixelColor(inside) : QColor();
 }
 
 StepStory narrateStep(const TMinsort &sorter, const RunView &run)
@@ -340,31 +400,36 @@ StepStory narrateStep(const TMinsort &sorter, const RunView &run)
     if (step.kind == Kind::None || step.kind == Kind::Finished || step.place >= run.itemCount)
         return finishedBefore(Visualiser::Minsort, sorter.Comparisons, run);
     if (step.kind == Kind::Comparison) {
-        const QString passStart = step.scan == step.place + 1
-                                      ? QStringLiteral("Durchgang ab Stelle %1, Minimum vorerst %2. ")
-                                            .arg(step.place)
-                                            .arg(step.minValue)
-                                      : QString();
-        const QString pattern =
-            step.taken ? QStringLiteral("Stelle %1: %2 ist kleiner als das Minimum %3, neues Minimum.")
-                       : QStringLiteral("Stelle %1: %2 ist nicht kleiner als das Minimum %3.");
-        return {passStart + pattern.arg(step.scan).arg(step.scanValue).arg(step.minValue), {}, {}, false};
+        // Always against the minimum so far, which the value names.
+        const QString pattern = step.taken
+                                    ? QStringLiteral("An Stelle %1 ist %2 kleiner als %3, neues Minimum.")
+                                    : QStringLiteral("An Stelle %1 ist %2 nicht kleiner als %3.");
+        QString sentence = pattern.arg(step.scan).arg(step.scanValue).arg(step.minValue);
+        if (step.scan == step.place + 1)
+            sentence += QStringLiteral(" Durchgang ab Stelle %1.").arg(step.place);
+        return {sentence, {}, {}, false};
     }
     StepStory story;
-    if (step.taken)
-        story.sentence = QStringLiteral("Tausch: %1 von Stelle %2 an Stelle %3, %4 an Stelle %2.")
-                             .arg(step.minValue)
-                             .arg(step.minIndex)
+    // The last pass is of the last two places, and the finish that follows it says that every place
+    // is final.
+    const bool last = step.place + 1 >= run.itemCount;
+    if (last)
+        story.sentence = step.taken
+                             ? QStringLiteral("Tausch von %1 und %2.").arg(step.placeValue).arg(step.minValue)
+                             : QStringLiteral("Kein Tausch.");
+    else if (step.taken)
+        story.sentence = QStringLiteral("Tausch von %1 an Stelle %2 und %3 an Stelle %4. Stelle %2 fertig.")
+                             .arg(step.placeValue)
                              .arg(step.place)
-                             .arg(step.placeValue);
+                             .arg(step.minValue)
+                             .arg(step.minIndex);
     else
-        story.sentence = QStringLiteral("Kein Tausch: %1 an Stelle %2 ist das Minimum.")
+        story.sentence = QStringLiteral("Kein Tausch, %1 steht schon an Stelle %2. Stelle %2 fertig.")
                              .arg(step.minValue)
                              .arg(step.place);
-    const bool last = step.place + 1 >= run.itemCount;
-    story.sentence += last ? QStringLiteral(" %1 sind fertig.").arg(places(step.place, step.place + 1))
-                           : QStringLiteral(" Stelle %1 ist fertig.").arg(step.place);
-    story.milestone = QStringLiteral("Stelle %1 fertig.").arg(step.place);
+    // Every final place, for a listener who heard only some of the milestones before.
+    story.milestone = places(1, step.place) + QStringLiteral(" fertig.");
+    story.shortMilestone = QStringLiteral("Bis Stelle %1 fertig.").arg(step.place);
     if (last)
         addFinish(story, Visualiser::Minsort, sorter.Comparisons);
     return story;
@@ -379,23 +444,19 @@ StepStory narrateStep(const TBubblesort &sorter, const RunView &run)
     if (step.kind == Kind::Comparison) {
         if (!holdsValue(step.scan))
             return {};
-        const QString pattern = step.exchanged
-                                    ? QStringLiteral("%1: %2 ist größer als %3, getauscht.")
-                                    : QStringLiteral("%1: %2 ist nicht größer als %3, kein Tausch.");
-        return {pattern.arg(places(step.scan, step.scan + 1)).arg(step.leftValue).arg(step.rightValue),
-                {},
-                {},
-                false};
+        // The pair is the place and its right neighbour.
+        const QString pattern = step.exchanged ? QStringLiteral("Stelle %1, %2 größer als %3, Tausch.")
+                                               : QStringLiteral("Stelle %1, %2 nicht größer als %3.");
+        return {pattern.arg(step.scan).arg(step.leftValue).arg(step.rightValue), {}, {}, false};
     }
     if (step.kind != Kind::PassEnd)
         return finishedBefore(Visualiser::Bubblesort, sorter.Comparisons, run);
     const std::int32_t carried = sorter.Values[step.limit];
     StepStory story{
-        QStringLiteral("Durchgang fertig: %1 steht endgültig an Stelle %2.").arg(carried).arg(step.limit),
-        QStringLiteral("%1 steht an Stelle %2.").arg(carried).arg(step.limit),
-        QStringLiteral("Stelle %1 fertig.").arg(step.limit), false};
+        QStringLiteral("Durchgang fertig, %1 steht endgültig an Stelle %2.").arg(carried).arg(step.limit),
+        places(step.limit, run.itemCount) + QStringLiteral(" fertig."),
+        QStringLiteral("Ab Stelle %1 fertig.").arg(step.limit), false};
     if (sorter.Finished()) {
-        story.sentence += QStringLiteral(" Damit ist auch Stelle 1 fertig.");
         addFinish(story, Visualiser::Bubblesort, sorter.Comparisons);
     } else {
         story.sentence += QStringLiteral(" Nächster Durchgang bis Stelle %1.").arg(sorter.Limit);
@@ -414,15 +475,10 @@ StepStory narrateStep(const TQuicksort &sorter, const RunView &run)
 
     QStringList parts;
     if (step.tookRange)
-        parts << QStringLiteral("Bereich %1, Pivot %2 von Stelle %3.")
+        parts << QStringLiteral("Bereich %1, Pivot %2.")
                      .arg(rangeText({sorter.RangeLeft, sorter.RangeRight}))
-                     .arg(sorter.PivotValue)
-                     .arg((sorter.RangeLeft + sorter.RangeRight) / 2);
+                     .arg(sorter.PivotValue);
     parts << quicksortComparison(sorter, step, run);
-    // The indexes passed each other in the previous step, which said so.
-    if (step.comparison == TQuicksort::StepRecord::Comparison::None)
-        parts << QStringLiteral("Bereich %1 ist geteilt.")
-                     .arg(rangeText({sorter.RangeLeft, sorter.RangeRight}));
     parts.removeAll(QString());
     StepStory story;
     if (step.closed)
@@ -448,21 +504,24 @@ QString narrateStart(const ModeLayout *layout, std::int32_t itemCount)
         return QStringLiteral("Kein Sortierverfahren gewählt.");
     const QString values = counted(itemCount, QStringLiteral("neuer Wert"), QStringLiteral("neue Werte"));
     if (layout->stepOrder.size() == 1)
-        return QStringLiteral("%1: %2.").arg(nameOf(layout->stepOrder.front()), values);
-    return QStringLiteral("Vergleich: %1 und %2, je %3.")
+        return QStringLiteral("%1, %2.").arg(nameOf(layout->stepOrder.front()), values);
+    return QStringLiteral("Vergleich von %1 und %2, je %3.")
         .arg(nameOf(layout->stepOrder.front()), nameOf(layout->stepOrder.back()), values);
 }
 
+// The colour word is what the panel shows; what the bar stands for comes from the fields.
 QString barName(const TMinsort &sorter, std::int32_t position, const QColor &colour, const RunView &run)
 {
     if (!holdsValue(position))
         return {};
     QString meaning;
-    if (is(colour, Qt::blue) || (sorter.Finished() && position <= run.itemCount))
+    const bool passUnderWay = sorter.Started() && !sorter.Finished();
+    if (is(colour, Qt::blue) || (sorter.Finished() && position <= run.itemCount) ||
+        (sorter.Started() && position < sorter.Place))
         meaning = finalPlace();
-    else if (is(colour, Qt::red) || (sorter.Started() && position == sorter.MinIndex))
+    else if (passUnderWay && position == sorter.MinIndex)
         meaning = QStringLiteral("kleinster Wert bisher");
-    else if (is(colour, Qt::green))
+    else if (passUnderWay && position == sorter.Scan)
         meaning = QStringLiteral("wird als Nächstes verglichen");
     return barText(sorter, position, colour, meaning);
 }
@@ -483,16 +542,20 @@ QString barName(const TQuicksort &sorter, std::int32_t position, const QColor &c
     if (!holdsValue(position))
         return {};
     QStringList meaning;
-    // Once sorted, the last indexes' colours stay on the bars but stand for nothing.
-    if (!sorter.Finished()) {
-        if (is(colour, Qt::red))
+    // The indexes stand for something only while their range is partitioned; their colours may
+    // stay on the bars afterwards.
+    if (sorter.Started() && !sorter.NeedRange) {
+        const bool left = position == sorter.LeftIndex;
+        const bool right = position == sorter.RightIndex;
+        if (left && right)
+            meaning << QStringLiteral("linker und rechter Index");
+        else if (left)
             meaning << QStringLiteral("linker Index");
-        else if (is(colour, Qt::blue))
-            meaning << (position == sorter.LeftIndex ? QStringLiteral("linker und rechter Index")
-                                                     : QStringLiteral("rechter Index"));
+        else if (right)
+            meaning << QStringLiteral("rechter Index");
     }
     if (quicksortFinal(sorter, run, position))
-        meaning << QStringLiteral("fertig");
+        meaning << finalPlace();
     return barText(sorter, position, colour, meaning.join(QStringLiteral(", ")));
 }
 
@@ -507,11 +570,9 @@ QString chartSummary(const TMinsort &sorter, const RunView &run)
     QString summary = QStringLiteral("%1, %2, Durchgang ab Stelle %3, Minimum bisher %4")
                           .arg(summaryStart(Visualiser::Minsort, run), finalPlaces(1, sorter.Place - 1))
                           .arg(sorter.Place)
-                          .arg(barValue(sorter, sorter.MinIndex));
-    if (sorter.MinIndex != sorter.Place)
-        summary += QStringLiteral(", rot");
+                          .arg(shownBar(sorter, sorter.MinIndex));
     if (holdsValue(sorter.Scan) && sorter.Scan <= run.itemCount)
-        summary += QStringLiteral(", als Nächstes %1, grün").arg(barValue(sorter, sorter.Scan));
+        summary += QStringLiteral(", als Nächstes %1").arg(shownBar(sorter, sorter.Scan));
     else
         summary += QStringLiteral(", als Nächstes das Ende des Durchgangs");
     return summary + QLatin1Char('.');
@@ -529,9 +590,7 @@ QString chartSummary(const TBubblesort &sorter, const RunView &run)
             .arg(sorter.Limit);
     // At the start of a pass nothing is carried yet.
     if (sorter.Scan > 1 && holdsValue(sorter.Scan))
-        summary += QStringLiteral(", %1 an Stelle %2 wird nach rechts getragen, rot")
-                       .arg(sorter.Values[sorter.Scan])
-                       .arg(sorter.Scan);
+        summary += QStringLiteral(", nach rechts getragen wird %1").arg(shownBar(sorter, sorter.Scan));
     if (sorter.Scan < sorter.Limit)
         summary += QStringLiteral(", als Nächstes %1").arg(places(sorter.Scan, sorter.Scan + 1));
     else
@@ -554,20 +613,28 @@ QString chartSummary(const TQuicksort &sorter, const RunView &run)
                           .arg(counted(finals, QStringLiteral("Stelle"), QStringLiteral("Stellen")));
     if (sorter.NeedRange && run.waiting.empty())
         return {};
-    if (sorter.NeedRange)
-        return QStringLiteral("%1, %2, %3, als Nächstes Bereich %4.")
-            .arg(summaryStart(Visualiser::Quicksort, run), finalText, waitingText(run.waiting.size()),
-                 rangeText(run.waiting.front()));
-    QString summary = QStringLiteral("%1, %2, Bereich %3 wird geteilt, Pivot %4")
-                          .arg(summaryStart(Visualiser::Quicksort, run), finalText,
-                               rangeText({sorter.RangeLeft, sorter.RangeRight}))
-                          .arg(sorter.PivotValue);
-    if (sorter.LeftIndex <= sorter.RightIndex)
-        summary += QStringLiteral(", links an %1, rot, rechts an %2, blau")
-                       .arg(barValue(sorter, sorter.LeftIndex), barValue(sorter, sorter.RightIndex));
-    else
-        summary += QStringLiteral(", die Indizes haben sich gekreuzt");
-    return QStringLiteral("%1, %2.").arg(summary, waitingText(run.waiting.size()));
+    QStringList parts{summaryStart(Visualiser::Quicksort, run), finalText};
+    const bool split = sorter.NeedRange && sorter.LastStep().closed;
+    if (split) {
+        parts << QStringLiteral("Bereich %1 zuletzt geteilt")
+                     .arg(rangeText({sorter.RangeLeft, sorter.RangeRight}));
+    } else if (!sorter.NeedRange) {
+        parts << QStringLiteral("Bereich %1 wird geteilt, Pivot %2")
+                     .arg(rangeText({sorter.RangeLeft, sorter.RangeRight}))
+                     .arg(sorter.PivotValue);
+        if (sorter.LeftIndex == sorter.RightIndex)
+            parts << QStringLiteral("beide Indizes an %1").arg(shownBar(sorter, sorter.LeftIndex));
+        else if (sorter.LeftIndex < sorter.RightIndex)
+            parts << QStringLiteral("links an %1").arg(shownBar(sorter, sorter.LeftIndex))
+                  << QStringLiteral("rechts an %1").arg(shownBar(sorter, sorter.RightIndex));
+        else
+            parts << QStringLiteral("die Indizes haben sich gekreuzt");
+    }
+    if (split || !sorter.NeedRange)
+        parts << quicksortGuarantee(sorter, split || sorter.LeftIndex > sorter.RightIndex);
+    parts << waitingList(run.waiting);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 QString sizeCorrection(const SizeEntry &entry)
@@ -583,7 +650,7 @@ QString sizeCorrection(const SizeEntry &entry)
                    : QStringLiteral("%1 ist %2, Feldgröße %3.").arg(entry.kept, held).arg(entry.value);
     if (held.isEmpty())
         return QStringLiteral("%1 ist keine Zahl, Feldgröße %2.").arg(entry.typed).arg(entry.value);
-    return QStringLiteral("%1 ist keine Zahl; %2 ist %3, Feldgröße %4.")
+    return QStringLiteral("%1 ist keine Zahl. %2 ist %3, Feldgröße %4.")
         .arg(entry.typed, entry.kept, held)
         .arg(entry.value);
 }

@@ -35,12 +35,13 @@ struct RunView {
 
 // What one step did.
 struct StepStory {
-    // The whole step, the decision first, e.g. "Stelle 7: 41 ist kleiner als das Minimum 88, neues
-    // Minimum."
+    // The whole step, the decision first, e.g. "An Stelle 7 ist 41 kleiner als das Minimum 88,
+    // neues Minimum."
     QString sentence;
     // Set where the step made a place final, ended a pass, split a range or finished the sort:
     // what automatic stepping speaks of it, without the algorithm's name, and a shorter form of
-    // it where one may be needed, e.g. "76 bis 88 geteilt, Stelle 88 fertig." and "Stelle 88 fertig.".
+    // it where one may be needed, e.g. "Bereich 76 bis 88 geteilt, Stelle 88 fertig." and "Stelle 88
+    // fertig.".
     QString milestone;
     QString shortMilestone;
     // On the one step that leaves the sort finished; its milestone then is the finish.
@@ -55,20 +56,24 @@ std::int32_t leftStopToldAfter(const TQuicksort &sorter, std::int32_t toldAt);
 // How long espeak-ng's German voice at its default rate takes to say `text`.
 std::chrono::milliseconds speakingTime(const QString &text);
 
-// "Minsort fertig: 45 Vergleichsschritte."
+// "Minsort fertig nach 45 Vergleichsschritten."
 QString finishText(Visualiser which, std::int32_t comparisons);
+
+// The colour bar `position` is shown in, read half way up its centre column of the panel's picture.
+QColor shownColour(const TSortieralgorithmus &sorter, std::int32_t position);
 
 // After "Start / Neu" with `itemCount` new values in a mode that shows `layout`, or nothing (null).
 QString narrateStart(const ModeLayout *layout, std::int32_t itemCount);
 
 // Bar `position` of a chart, shown in `colour` (as read off the panel), e.g.
-// "Stelle 3: 145, grün, wird als Nächstes verglichen".
+// "Stelle 3 mit 145, grün, wird als Nächstes verglichen".
 QString barName(const TMinsort &sorter, std::int32_t position, const QColor &colour, const RunView &run);
 QString barName(const TBubblesort &sorter, std::int32_t position, const QColor &colour, const RunView &run);
 QString barName(const TQuicksort &sorter, std::int32_t position, const QColor &colour, const RunView &run);
 
-// A chart as it stands, in one sentence: its name, which places are final, its coloured bars with
-// their values and what comes next; or that its run has not started.
+// A chart as it stands, in one sentence: its name, which places are final, its bars in the colours
+// the panel shows, what comes next and, for Quicksort, what the split keeps to and every waiting
+// range in order; or that its run has not started.
 QString chartSummary(const TMinsort &sorter, const RunView &run);
 QString chartSummary(const TBubblesort &sorter, const RunView &run);
 QString chartSummary(const TQuicksort &sorter, const RunView &run);

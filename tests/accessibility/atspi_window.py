@@ -107,7 +107,7 @@ def extents(node):
 # The bars, left to right inside the chart, each named after its place.
 chart_x, chart_y, chart_width, chart_height = extents(minsort)
 bars = list(minsort)[:100]
-check([bar.name.split(":")[0] for bar in bars] == [f"Stelle {i}" for i in range(1, 101)],
+check([bar.name.split(" mit ")[0] for bar in bars] == [f"Stelle {i}" for i in range(1, 101)],
       f"bar names: {[bar.name for bar in bars[:3]]}...")
 lefts = [extents(bar)[0] for bar in bars]
 check(lefts == sorted(lefts) and chart_x <= lefts[0] and lefts[-1] < chart_x + chart_width,
@@ -143,14 +143,14 @@ def press(node):
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
                                        "object:property-change:accessible-description")
 press(panels[0][2])
-step = r"Durchgang ab Stelle 1, Minimum vorerst \d+\. Stelle 2: \d+ ist (nicht )?kleiner als das Minimum \d+.*"
+step = r"An Stelle 2 ist \d+ (nicht )?kleiner als \d+(, neues Minimum)?\. Durchgang ab Stelle 1\."
 wait_for(10, f"a notification like {step!r}", lambda: heard_matching(step))
 check(not [kind for kind, _ in heard if "description" in kind], f"description changes: {heard}")
 
 # "automatisch" is checked while the timer steps.
 automatic = panels[1][2]
 press(automatic)
-wait_for(10, "the notification of automatic stepping", lambda: heard_matching("Automatisch an: .*"))
+wait_for(10, "the notification of automatic stepping", lambda: heard_matching("Automatisch an, .*"))
 check(automatic.getState().contains(pyatspi.STATE_CHECKED), "automatisch is not checked while stepping")
 press(automatic)
 wait_for(10, "the notification of its stop", lambda: heard_matching(r"Automatisch aus\."))

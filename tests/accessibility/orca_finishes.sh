@@ -39,9 +39,9 @@ if ((mode > 1)); then
         hear Down "notification .*"
     done
     if ((mode > 4)); then
-        hear Down "notification Vergleich: ${sorts[0]} und ${sorts[1]}, je 100 neue Werte\\."
+        hear Down "notification Vergleich von ${sorts[0]} und ${sorts[1]}, je 100 neue Werte\\."
     else
-        hear Down "notification ${sorts[0]}: 100 neue Werte\\."
+        hear Down "notification ${sorts[0]}, 100 neue Werte\\."
     fi
 fi
 key Tab "Einzelschritt push button."
@@ -51,7 +51,7 @@ key Tab "Millisekunden pro Schritt slider 300."
 key Home "10"
 [[ $speed == Home ]] || key End "300"
 key shift+Tab "automatisch push button."
-hear space "notification Automatisch an: alle $interval Millisekunden ein Schritt\\."
+hear space "notification Automatisch an, alle $interval Millisekunden ein Schritt\\."
 started=$mark
 
 # The end is read over AT-SPI, not from Orca: a lost finish must not look like a sort that is still
@@ -70,10 +70,9 @@ wait "$reader" || fail "automatic stepping did not end"
 mapfile -t finished < <(grep . "$ended" || true)
 ((${#finished[@]} > 0)) || fail "automatic stepping ended with no sort finished"
 
-# finishes SORT: how often Orca has said SORT's finish since automatic stepping began. The count's
-# word is not fixed yet: "Vergleiche" or "Vergleichsschritte".
+# finishes SORT: how often Orca has said SORT's finish since automatic stepping began.
 finishes() {
-    spoken | tail -n +$((started + 1)) | { grep -oE -- "$1 fertig: [0-9]+ Vergleich(e|sschritte)\\." || true; } | wc -l
+    spoken | tail -n +$((started + 1)) | { grep -oE -- "$1 fertig nach [0-9]+ Vergleichsschritten\\." || true; } | wc -l
 }
 all_said() {
     local sort
@@ -100,7 +99,7 @@ if [[ $mode == 2 ]]; then
 else
     # A second one would come at once, with the stop or the next tick.
     set_mark
-    quiet 3 ".*($(IFS='|' && echo "${sorts[*]}")) fertig: .*"
+    quiet 3 ".*($(IFS='|' && echo "${sorts[*]}")) fertig nach .*"
 fi
 read_heard
 echo "How late a listener would hear it (espeak-ng's German voice, Orca's queue):"

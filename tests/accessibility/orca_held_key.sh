@@ -34,13 +34,13 @@ checked() {
 value='[0-9]+'
 press Tab "Start / Neu push button."
 hold start 3
-checked "Start / Neu" "Minsort: 100 neue Werte\\."
+checked "Start / Neu" "Minsort, 100 neue Werte\\."
 press Tab "Sortierverfahren editable combo box."
 press Tab "Einzelschritt push button."
 hold step 3
 # A held Space steps once, when it goes up: the hold ends in the first pass.
-comparison="(Durchgang ab Stelle $value, Minimum vorerst $value\\. )?Stelle $value: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
-exchange="(Tausch: $value von Stelle $value an Stelle $value, $value an Stelle $value|Kein Tausch: $value an Stelle $value ist das Minimum)\\. Stelle $value ist fertig\\."
+comparison="An Stelle $value ist $value (nicht )?kleiner als $value(, neues Minimum)?\\.( Durchgang ab Stelle $value\\.)?"
+exchange="(Tausch von $value an Stelle $value und $value an Stelle $value|Kein Tausch, $value steht schon an Stelle $value)\\. Stelle $value fertig\\."
 checked Einzelschritt "($value Schritte\\. )?($comparison|$exchange)"
 press shift+Tab "Sortierverfahren editable combo box."
 hold combo 3

@@ -15,32 +15,32 @@ start_orca_test "${2:-}"
 start_heard_program "$1"
 
 value='[0-9]+'
-minsort_step="notification Stelle $value: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
-bubblesort_step="Stellen $value und $value: $value ist (nicht )?größer als $value, (getauscht|kein Tausch)\\."
+minsort_step="notification An Stelle $value ist $value (nicht )?kleiner als $value(, neues Minimum)?\\."
+bubblesort_step="Stelle $value, $value (nicht )?größer als $value(, Tausch)?\\."
 
 key Tab "Start / Neu push button."
 key Tab "Sortierverfahren editable combo box." "Minsort."
 key Tab "Einzelschritt push button."
 # Each step says what it compared: Minsort's scan starts at place 2 against the minimum at place 1.
-hear space "notification Durchgang ab Stelle 1, Minimum vorerst $value\\. Stelle 2: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
+hear space "notification An Stelle 2 ist $value (nicht )?kleiner als $value(, neues Minimum)?\\. Durchgang ab Stelle 1\\."
 hear space "$minsort_step"
 key shift+Tab "Sortierverfahren editable combo box."
-hear Down "notification Bubblesort: 100 neue Werte\\."
+hear Down "notification Bubblesort, 100 neue Werte\\."
 key Tab "Einzelschritt push button."
 hear space "notification $bubblesort_step"
 key shift+Tab "Sortierverfahren editable combo box."
-hear Down "notification Quicksort: 100 neue Werte\\."
+hear Down "notification Quicksort, 100 neue Werte\\."
 key Tab "Einzelschritt push button."
-hear space "notification Bereich 1 bis 100, Pivot $value von Stelle 50\\. .*"
+hear space "notification Bereich 1 bis 100, Pivot $value\\. .*"
 key shift+Tab "Sortierverfahren editable combo box."
 # The separator line is read by its name, arrowed onto and when the focus comes back to it.
 hear Down "notification Kein Sortierverfahren gewählt\\." " ?Trennlinie"
 key Tab "Einzelschritt push button."
 key shift+Tab "Sortierverfahren editable combo box." "Trennlinie."
-hear Down "notification Vergleich: Minsort und Bubblesort, je 100 neue Werte\\."
+hear Down "notification Vergleich von Minsort und Bubblesort, je 100 neue Werte\\."
 key Tab "Einzelschritt push button."
 # One clause per algorithm, the upper panel first.
-hear space "notification Minsort: Durchgang ab Stelle 1, .* Bubblesort: $bubblesort_step"
+hear space "notification Minsort\\. An Stelle 2 ist .* Bubblesort\\. $bubblesort_step"
 
 # The fastest speed with 10 values, the size typed out of range: it is corrected at the start.
 key Tab "automatisch push button."
@@ -53,24 +53,24 @@ key Tab "Feldgröße 100 spin button."
 key 5
 key Tab "Schrittanzeige check box not checked."
 key Tab "Start / Neu push button."
-hear space "notification 5 ist zu klein, Feldgröße 10\\. Vergleich: Minsort und Bubblesort, je 10 neue Werte\\."
+hear space "notification 5 ist zu klein, Feldgröße 10\\. Vergleich von Minsort und Bubblesort, je 10 neue Werte\\."
 
 # 10-ms stepping to the end: the finish comes within the quiet time after the key and is spoken
 # right after it, with the stop. No utterance is lost to a flood of events.
 key Tab "Sortierverfahren editable combo box."
 key Tab "Einzelschritt push button."
 key Tab "automatisch push button."
-hear space "notification Automatisch an: alle 10 Millisekunden ein Schritt\\." \
-    "notification Minsort fertig: 45 Vergleichsschritte\\. Bubblesort fertig: 54 Vergleichsschritte\\. Automatisch aus\\."
+hear space "notification Automatisch an, alle 10 Millisekunden ein Schritt\\." \
+    "notification Minsort fertig nach 45 Vergleichsschritten\\. Bubblesort fertig nach 54 Vergleichsschritten\\. Automatisch aus\\."
 # Bubblesort's timer ticks on after its end: its finish is spoken once, then nothing per tick.
 key shift+Tab "Einzelschritt push button."
 key shift+Tab "Sortierverfahren editable combo box."
 hear Up "notification Kein Sortierverfahren gewählt\\."
-hear Up "notification Quicksort: 10 neue Werte\\."
-hear Up "notification Bubblesort: 10 neue Werte\\."
+hear Up "notification Quicksort, 10 neue Werte\\."
+hear Up "notification Bubblesort, 10 neue Werte\\."
 key Tab "Einzelschritt push button."
 key Tab "automatisch push button."
-hear space "notification Automatisch an: alle 10 Millisekunden ein Schritt\\." "notification Bubblesort fertig: 54 Vergleichsschritte\\."
+hear space "notification Automatisch an, alle 10 Millisekunden ein Schritt\\." "notification Bubblesort fertig nach 54 Vergleichsschritten\\."
 set_mark
 quiet 3 "notification .*"
 hear space "notification Automatisch aus\\."
@@ -81,8 +81,8 @@ hear space "notification Automatisch aus\\."
 # these keys do nothing; an arrow key would move the focus, and in a text field the caret, either
 # of which ends flat review, so the walk from bar to bar (KP_Right, KP_Left) is left out here.
 hear KP_Subtract "Entering flat review\\." "automatisch"
-hear KP_Home "Stelle 1: $value, .* Stelle 2: $value, .* Stelle 10: $value, .*"
-hear KP_Begin "Stelle 1: $value, .*"
+hear KP_Home "Stelle 1 mit $value, .* Stelle 2 mit $value, .* Stelle 10 mit $value, .*"
+hear KP_Begin "Stelle 1 mit $value, .*"
 hear Insert+KP_Enter "Tavoline visualisiert im Vergleich "
 no_flood
 read_heard

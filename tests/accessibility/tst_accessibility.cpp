@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -96,6 +98,15 @@ Announcer::Time heardToTheEnd(const std::vector<Spoken> &spoken)
     return ends;
 }
 
+// The items of ComboBox1 by the sorts they show, none for the separator line.
+const char *const ModeNames[] = {"Minsort",
+                                 "Bubblesort",
+                                 "Quicksort",
+                                 nullptr,
+                                 "Minsort and Bubblesort",
+                                 "Minsort and Quicksort",
+                                 "Bubblesort and Quicksort"};
+
 QStringList heardTexts()
 {
     QStringList heard;
@@ -130,10 +141,16 @@ private slots:
     void milestonesWaitForTheUser();
     void heldKeysAreToldOnceTheyStop_data();
     void heldKeysAreToldOnceTheyStop();
+    void clicksAreToldOnceTheScreenReaderHasCaughtUp_data();
+    void clicksAreToldOnceTheScreenReaderHasCaughtUp();
     void noTextIsOverwrittenBeforeItIsRead();
     void finishOnTheRealClock();
     void automaticButtonIsPressedWhileTheTimerSteps_data();
     void automaticButtonIsPressedWhileTheTimerSteps();
+    void automaticOnAFinishedSortSaysWhyItStops_data();
+    void automaticOnAFinishedSortSaysWhyItStops();
+    void wholeSortsAreToldShortAndWithoutPunctuationWords_data();
+    void wholeSortsAreToldShortAndWithoutPunctuationWords();
     void correctedSizeIsSpokenAtTheStart();
     void chartsAreToldInOneKey();
     void typedTextKeepsLayoutAndMenuLeftToRight();
@@ -238,7 +255,7 @@ void TestAccessibility::panelsAreNamedChartsBeforeTheFirstRun()
             QCOMPARE(child->childCount(), 1);
             QCOMPARE(child->child(0)->role(), QAccessible::StaticText);
             const QString summary =
-                child->text(QAccessible::Name) + QStringLiteral(": noch nicht gestartet.");
+                child->text(QAccessible::Name) + QStringLiteral(", noch nicht gestartet.");
             QCOMPARE(child->text(QAccessible::Description), summary);
             QCOMPARE(child->child(0)->text(QAccessible::Name), summary);
         }
@@ -257,7 +274,7 @@ void TestAccessibility::controlsHaveNamesAndRoles_data()
     // Its value is the interval: the name says so, and the description which end is fast.
     QTest::newRow("track bar") << "TrackBar1"
                                << "Millisekunden pro Schritt" << int(QAccessible::Slider)
-                               << "Links schnell, 10 Millisekunden; rechts langsam, 300 Millisekunden";
+                               << "Links schnell mit 10 Millisekunden, rechts langsam mit 300 Millisekunden";
     // Not its text, which is the value.
     QTest::newRow("combo box") << "ComboBox1"
                                << "Sortierverfahren" << int(QAccessible::ComboBox) << QString();
@@ -300,22 +317,21 @@ void TestAccessibility::stepsAreToldWithoutAnEventPerPanel_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("firstStep"); // empty: nothing is shown, nothing is said
     const QString minsort = QStringLiteral(
-        "Durchgang ab Stelle 1, Minimum vorerst \\d+\\. Stelle 2: \\d+ ist (nicht )?kleiner als das "
-        "Minimum \\d+.*");
-    const QString bubblesort = QStringLiteral("Stellen 1 und 2: \\d+ ist (nicht )?größer als \\d+.*");
-    const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+ von Stelle 50\\. .*");
-    QTest::newRow("Minsort") << 0 << "Minsort: 100 neue Werte." << minsort;
-    QTest::newRow("Bubblesort") << 1 << "Bubblesort: 100 neue Werte." << bubblesort;
-    QTest::newRow("Quicksort") << 2 << "Quicksort: 100 neue Werte." << quicksort;
+        "An Stelle 2 ist \\d+ (nicht )?kleiner als \\d+(, neues Minimum)?\\. Durchgang ab Stelle 1\\.");
+    const QString bubblesort = QStringLiteral("Stelle 1, \\d+ (nicht )?größer als \\d+(, Tausch)?\\.");
+    const QString quicksort = QStringLiteral("Bereich 1 bis 100, Pivot \\d+\\. .*");
+    QTest::newRow("Minsort") << 0 << "Minsort, 100 neue Werte." << minsort;
+    QTest::newRow("Bubblesort") << 1 << "Bubblesort, 100 neue Werte." << bubblesort;
+    QTest::newRow("Quicksort") << 2 << "Quicksort, 100 neue Werte." << quicksort;
     QTest::newRow("separator line") << 3 << "Kein Sortierverfahren gewählt." << QString();
     // One clause per algorithm, the upper panel's first.
-    QTest::newRow("Minsort and Bubblesort") << 4 << "Vergleich: Minsort und Bubblesort, je 100 neue Werte."
-                                            << "Minsort: " + minsort + " Bubblesort: " + bubblesort;
-    QTest::newRow("Minsort and Quicksort") << 5 << "Vergleich: Minsort und Quicksort, je 100 neue Werte."
-                                           << "Minsort: " + minsort + " Quicksort: " + quicksort;
+    QTest::newRow("Minsort and Bubblesort") << 4 << "Vergleich von Minsort und Bubblesort, je 100 neue Werte."
+                                            << "Minsort\\. " + minsort + " Bubblesort\\. " + bubblesort;
+    QTest::newRow("Minsort and Quicksort") << 5 << "Vergleich von Minsort und Quicksort, je 100 neue Werte."
+                                           << "Minsort\\. " + minsort + " Quicksort\\. " + quicksort;
     QTest::newRow("Bubblesort and Quicksort")
-        << 6 << "Vergleich: Bubblesort und Quicksort, je 100 neue Werte."
-        << "Bubblesort: " + bubblesort + " Quicksort: " + quicksort;
+        << 6 << "Vergleich von Bubblesort und Quicksort, je 100 neue Werte."
+        << "Bubblesort\\. " + bubblesort + " Quicksort\\. " + quicksort;
 }
 
 // "Start / Neu" and every "Einzelschritt" are answered with one notification, which tells what the
@@ -396,7 +412,7 @@ void TestAccessibility::barsAreTheChartsItems()
         QCOMPARE(line->role(), QAccessible::StaticText);
         QCOMPARE(chart->indexOfChild(line), 10);
         QCOMPARE(line->text(QAccessible::Name), description(sorter));
-        QVERIFY(line->text(QAccessible::Name).startsWith(nameOf(which) + QLatin1Char(':')));
+        QVERIFY(line->text(QAccessible::Name).startsWith(nameOf(which) + QLatin1Char(',')));
         QCOMPARE(line->rect().top(), sorter.Panel->mapToGlobal(QPoint(0, 0)).y());
         QVERIFY(line->rect().center().y() + 5 < chart->child(0)->rect().center().y());
         QVERIFY(line->rect().top() < chart->child(0)->rect().top());
@@ -480,17 +496,10 @@ void TestAccessibility::finishIsHeardSoonAfterTheSortEnds_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("interval");
-    const char *const modes[] = {"Minsort",
-                                 "Bubblesort",
-                                 "Quicksort",
-                                 nullptr,
-                                 "Minsort and Bubblesort",
-                                 "Minsort and Quicksort",
-                                 "Bubblesort and Quicksort"};
     for (const int interval : {10, 300})
         for (int item = 0; item < 7; ++item)
-            if (modes[item])
-                QTest::addRow("%s at %d ms", modes[item], interval) << item << interval;
+            if (ModeNames[item])
+                QTest::addRow("%s at %d ms", ModeNames[item], interval) << item << interval;
 }
 
 // 100 values stepped to the end: milestones are spoken only once the last utterance has probably
@@ -531,7 +540,7 @@ void TestAccessibility::finishIsHeardSoonAfterTheSortEnds()
     const QString heard = heardTexts().join('|');
     for (const auto &[which, end] : finished) {
         const QString finish =
-            QStringLiteral("%1 fertig: %2 Vergleichsschritte.").arg(nameOf(which)).arg(end.second);
+            QStringLiteral("%1 fertig nach %2 Vergleichsschritten.").arg(nameOf(which)).arg(end.second);
         QCOMPARE(heard.count(finish), 1);
         const auto told =
             std::find_if(notifications.begin(), notifications.end(),
@@ -551,7 +560,7 @@ void TestAccessibility::finishIsHeardSoonAfterTheSortEnds()
     for (std::size_t i = 1; i < notifications.size(); ++i)
         QVERIFY2(notifications[i].at >=
                          heardToTheEnd({notifications.begin(), notifications.begin() + long(i)}) ||
-                     notifications[i].text.contains(QStringLiteral(" fertig: ")) ||
+                     notifications[i].text.contains(QStringLiteral(" fertig nach ")) ||
                      notifications[i].text.startsWith(QStringLiteral("Automatisch")),
                  qPrintable(notifications[i].text));
 }
@@ -590,7 +599,7 @@ void TestAccessibility::milestonesWaitForTheUser()
     if (!keyPress)
         QVERIFY(second.at >= first.at + Announcer::heardFor(first.text));
     for (const Spoken &spoken : notifications)
-        QVERIFY2(spoken.text.startsWith(QStringLiteral("Stelle ")), qPrintable(spoken.text));
+        QVERIFY2(spoken.text.startsWith(QStringLiteral("Stellen 1 bis ")), qPrintable(spoken.text));
     QCOMPARE(otherEvents, 0);
 }
 
@@ -599,11 +608,11 @@ void TestAccessibility::heldKeysAreToldOnceTheyStop_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("told");
     QTest::newRow("Einzelschritt") << "Button2"
-                                   << "30 Schritte\\. Stelle \\d+: .*";
+                                   << "30 Schritte\\. An Stelle \\d+ ist .*";
     QTest::newRow("Start / Neu") << "Button1"
-                                 << "Minsort: 100 neue Werte\\.";
+                                 << "Minsort, 100 neue Werte\\.";
     QTest::newRow("combo box") << "ComboBox1"
-                               << "Bubblesort: 100 neue Werte\\.";
+                               << "Bubblesort, 100 neue Werte\\.";
 }
 
 // A held key repeats some 30 times a second: the burst is told once, when the keys stop, and the
@@ -635,6 +644,42 @@ void TestAccessibility::heldKeysAreToldOnceTheyStop()
                  .hasMatch(),
              qPrintable(notifications.front().text));
     QCOMPARE(panelEvents.size(), control == QLatin1String("Button2") ? 0 : 3);
+}
+
+void TestAccessibility::clicksAreToldOnceTheScreenReaderHasCaughtUp_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("a few") << 10;
+    QTest::newRow("a storm") << 200;
+}
+
+// A burst of mouse clicks on "Start / Neu" is told once, when it ends; Orca hears of every mouse
+// button event and drops a notification shown while more than 50 of them wait, so after a storm of
+// clicks the telling waits until Orca has probably handled them.
+void TestAccessibility::clicksAreToldOnceTheScreenReaderHasCaughtUp()
+{
+    QFETCH(int, clicks);
+    startRun(0, 100);
+    advance(Announcer::QuietAfterUser);
+    notifications.clear();
+    for (int pressed = 0; pressed < clicks; ++pressed) {
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        advance(Announcer::Time{5});
+    }
+    QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+    const int events = 2 * clicks;
+    const Announcer::Time caughtUp =
+        events > Announcer::OrcaFlood ? Announcer::OrcaMouseEvent * events : Announcer::Time{0};
+    advance(Announcer::BurstGap);
+    if (caughtUp > Announcer::Time{0}) {
+        QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+        advance(caughtUp - Announcer::Time{1});
+        QVERIFY2(notifications.empty(), qPrintable(heardTexts().join('|')));
+        advance(Announcer::Time{1});
+    }
+    QCOMPARE(heardTexts(), QStringList{"Minsort, 100 neue Werte."});
+    advance(Announcer::QuietAfterUser);
+    QCOMPARE(notifications.size(), std::size_t(1));
 }
 
 // Each utterance is a notification of its own, whose text stays until seven others have followed:
@@ -686,12 +731,12 @@ void TestAccessibility::finishOnTheRealClock()
     QElapsedTimer sincePress;
     sincePress.start();
     QTest::keyClick(window->Button3, Qt::Key_Space);
-    const QString finish = QStringLiteral("Minsort fertig: 45 Vergleichsschritte. Automatisch aus.");
+    const QString finish = QStringLiteral("Minsort fertig nach 45 Vergleichsschritten. Automatisch aus.");
     QTRY_VERIFY_WITH_TIMEOUT(heardTexts().contains(finish), 10000);
     QVERIFY(sincePress.elapsed() >= Announcer::QuietAfterUser.count());
     QCOMPARE(heardTexts().count(finish), 1);
     QCOMPARE(heardTexts().front(),
-             QStringLiteral("Automatisch an: alle 10 Millisekunden ein Schritt. Minsort: 10 neue Werte."));
+             QStringLiteral("Automatisch an, alle 10 Millisekunden ein Schritt. Minsort, 10 neue Werte."));
 }
 
 void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps_data()
@@ -701,11 +746,11 @@ void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps_data()
     QTest::newRow("automatisch") << "Button3"
                                  << "Automatisch aus\\.";
     QTest::newRow("Einzelschritt") << "Button2"
-                                   << "Automatisch aus\\. Durchgang ab Stelle 1, .*";
+                                   << "Automatisch aus\\. An Stelle 2 ist .*";
     QTest::newRow("another mode") << "ComboBox1"
-                                  << "Automatisch aus\\. Bubblesort: 10 neue Werte\\.";
+                                  << "Automatisch aus\\. Bubblesort, 10 neue Werte\\.";
     QTest::newRow("the sort's end") << QString()
-                                    << "Minsort fertig: 45 Vergleichsschritte\\. Automatisch aus\\.";
+                                    << "Minsort fertig nach 45 Vergleichsschritten\\. Automatisch aus\\.";
 }
 
 // The button stays a plain push button on the screen; to a screen reader it is checked while the
@@ -739,6 +784,193 @@ void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps()
              qPrintable(heardTexts().join('|')));
 }
 
+void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops_data()
+{
+    QTest::addColumn<int>("item");
+    // Stepped until every shown sort is finished, or only until the first one is.
+    QTest::addColumn<bool>("all");
+    // The tick comes before the press has been told (10 ms), or after it (300 ms).
+    QTest::addColumn<bool>("tickFirst");
+    QTest::addColumn<QString>("said");
+    const QString again =
+        QStringLiteral("Automatisch hält gleich wieder an, %1\\. Einen neuen Lauf beginnt Start Neu\\.");
+    for (const bool tickFirst : {false, true}) {
+        const char *when = tickFirst ? "tick first" : "told first";
+        QTest::addRow("Minsort, %s", when) << 0 << true << tickFirst << again.arg("Minsort ist schon fertig");
+        QTest::addRow("Quicksort, %s", when)
+            << 2 << true << tickFirst << again.arg("Quicksort ist schon fertig");
+        QTest::addRow("Bubblesort and Quicksort, %s", when)
+            << 6 << true << tickFirst << again.arg("Bubblesort und Quicksort sind schon fertig");
+        // Quicksort ends long before Minsort: each press gives the partner one step.
+        QTest::addRow("Minsort and Quicksort, only Quicksort finished, %s", when)
+            << 5 << false << tickFirst
+            << "Automatisch macht nur einen Schritt, Quicksort ist schon fertig\\.";
+    }
+}
+
+// "automatisch" on a finished Minsort or Quicksort stops with its next tick: the press says why, once,
+// and what starts a new run, and no bare "Automatisch aus." follows.
+void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops()
+{
+    QFETCH(int, item);
+    QFETCH(bool, all);
+    QFETCH(bool, tickFirst);
+    QFETCH(QString, said);
+    startRun(item, 10);
+    const auto finished = [all] {
+        const std::vector<Visualiser> &shown = layoutOf(Mode)->stepOrder;
+        const auto done = [](Visualiser which) {
+            return withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); });
+        };
+        return all ? std::all_of(shown.begin(), shown.end(), done)
+                   : std::any_of(shown.begin(), shown.end(), done);
+    };
+    for (int press = 0; press < 200 && !finished(); ++press)
+        window->Button2->click();
+    QVERIFY(finished());
+    advance(Announcer::QuietAfterUser);
+    notifications.clear();
+    click(window->Button3);
+    QVERIFY(window->Timer1->isActive());
+    if (!tickFirst)
+        advance(Announcer::BurstGap);
+    window->Timer1Timer();
+    QVERIFY(!window->Timer1->isActive());
+    advance(Announcer::QuietAfterUser);
+    advance(Announcer::QuietAfterUser);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(said))
+                 .match(notifications.front().text)
+                 .hasMatch(),
+             qPrintable(notifications.front().text));
+}
+
+namespace {
+
+// What speech-dispatcher reads out as a word at Orca's default punctuation level ("Doppelpunkt",
+// "Semikolon", "Schrägstrich"), outside the window's own captions, which keep theirs.
+bool readsAPunctuationWord(QString text)
+{
+    for (const char *caption : {"Vergleich: Minsort und Bubblesort", "Vergleich: Minsort und Quicksort",
+                                "Vergleich: Bubblesort und Quicksort", "Start / Neu"})
+        text.remove(QString::fromUtf8(caption));
+    return text.contains(QRegularExpression(QStringLiteral("[:;/]")));
+}
+
+// A press of a comparison says each algorithm's part in turn, the upper one's first; it never
+// names the other algorithm.
+QStringList partsOf(const QString &utterance, const std::vector<Visualiser> &shown)
+{
+    if (shown.size() == 1)
+        return {utterance};
+    const qsizetype lower = utterance.indexOf(QLatin1Char(' ') + nameOf(shown.back()));
+    return {utterance.left(lower), utterance.mid(lower + 1)};
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::size_t(std::ceil(share * double(values.size()))) - 1];
+}
+
+} // namespace
+
+void TestAccessibility::wholeSortsAreToldShortAndWithoutPunctuationWords_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("count");
+    for (const int count : {10, 100})
+        for (int item = 0; item < 7; ++item)
+            if (ModeNames[item])
+                QTest::addRow("%s, %d values", ModeNames[item], count) << item << count;
+}
+
+// Every press of a whole sort, two past its end, the charts' summaries and F2 after it, the bars'
+// names, and then the same run at the fastest automatic speed: nothing makes speech-dispatcher say
+// a punctuation word. A press takes at most 8 s to say at the 90th percentile and 12 s at most,
+// espeak-ng's German voice with Orca's "Benachrichtigung" (0.70 s), each algorithm's part of a
+// comparison alike, over whole sorts of 100 values. TAVOLINE_PRESSES=FILE appends each part to
+// FILE, as mode, values, algorithm and text separated by tabs, for tools/speech_replay.py --presses
+// to time with espeak-ng itself.
+void TestAccessibility::wholeSortsAreToldShortAndWithoutPunctuationWords()
+{
+    QFETCH(int, item);
+    QFETCH(int, count);
+    constexpr double roleWord = 0.70;
+    QFile presses(qEnvironmentVariable("TAVOLINE_PRESSES"));
+    if (!presses.fileName().isEmpty())
+        QVERIFY(presses.open(QIODevice::Append | QIODevice::Text));
+    startRun(item, count);
+    const std::vector<Visualiser> shown = layoutOf(Mode)->stepOrder;
+    const auto allFinished = [&shown] {
+        return std::all_of(shown.begin(), shown.end(), [](Visualiser which) {
+            return withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); });
+        });
+    };
+    QStringList told = heardTexts();
+    std::map<Visualiser, std::vector<double>> seconds;
+    std::map<Visualiser, std::pair<double, QString>> longest;
+    constexpr int enoughPresses = 6000;
+    int afterTheEnd = 0;
+    for (int press = 0; press < enoughPresses && afterTheEnd < 2; ++press) {
+        afterTheEnd += allFinished() ? 1 : 0;
+        notifications.clear();
+        window->Button2->click();
+        advance(Announcer::BurstGap);
+        QCOMPARE(notifications.size(), std::size_t(1));
+        const QString utterance = notifications.front().text;
+        told << utterance << announcer->shownCharts();
+        const QStringList parts = partsOf(utterance, shown);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            QVERIFY2(parts[qsizetype(i)].startsWith(nameOf(shown[i])) || shown.size() == 1,
+                     qPrintable(utterance));
+            const double said = roleWord + double(speakingTime(parts[qsizetype(i)]).count()) / 1000.0;
+            seconds[shown[i]].push_back(said);
+            longest[shown[i]] = std::max(longest[shown[i]], std::pair(said, parts[qsizetype(i)]));
+            if (presses.isOpen())
+                presses.write(QStringLiteral("%1\t%2\t%3\t%4\n")
+                                  .arg(Mode)
+                                  .arg(count)
+                                  .arg(nameOf(shown[i]), parts[qsizetype(i)])
+                                  .toUtf8());
+        }
+        // Each bar now and then, and every one of a short run.
+        if (count <= 10 || press % 97 == 0)
+            for (Visualiser which : shown) {
+                QAccessibleInterface *chart = interfaceOf(visualiserOf(which)->Panel);
+                told << chart->text(QAccessible::Description);
+                for (int index = 0; index < chart->childCount(); ++index)
+                    told << chart->child(index)->text(QAccessible::Name);
+            }
+    }
+    QVERIFY(allFinished());
+
+    startRun(item, count);
+    window->TrackBar1->setValue(10);
+    click(window->Button3);
+    tickUntil(Announcer::Time{10},
+              [this] { return !window->Timer1->isActive() || heardTexts().size() > 2000; });
+    if (window->Timer1->isActive())
+        click(window->Button3);
+    advance(Announcer::QuietAfterUser);
+    told << heardTexts();
+
+    for (const QString &text : told)
+        QVERIFY2(!readsAPunctuationWord(text), qPrintable(text));
+    for (const auto &[which, each] : seconds) {
+        if (count < 100)
+            break;
+        const double p90 = percentile(each, 0.9);
+        const auto &[most, text] = longest[which];
+        QVERIFY2(p90 <= 8.0 && most <= 12.0,
+                 qPrintable(QStringLiteral("%1: 90th percentile %2 s, longest %3 s: %4")
+                                .arg(nameOf(which))
+                                .arg(p90)
+                                .arg(most)
+                                .arg(text)));
+    }
+}
+
 // What the size field made of a typed entry is said when the size is taken, with the start: at
 // the field's focus loss Orca is busy with the next control, which a notification would cut off.
 void TestAccessibility::correctedSizeIsSpokenAtTheStart()
@@ -753,11 +985,11 @@ void TestAccessibility::correctedSizeIsSpokenAtTheStart()
     click(window->Button1);
     advance(Announcer::BurstGap);
     QCOMPARE(heardTexts(),
-             QStringList{"5a ist keine Zahl; 5 ist zu klein, Feldgröße 10. Minsort: 10 neue Werte."});
+             QStringList{"5a ist keine Zahl. 5 ist zu klein, Feldgröße 10. Minsort, 10 neue Werte."});
     notifications.clear();
     click(window->Button1);
     advance(Announcer::BurstGap);
-    QCOMPARE(heardTexts(), QStringList{"Minsort: 10 neue Werte."});
+    QCOMPARE(heardTexts(), QStringList{"Minsort, 10 neue Werte."});
 }
 
 // F2 says where every shown chart stands, the upper one first, as the charts' descriptions say it.
@@ -772,7 +1004,7 @@ void TestAccessibility::chartsAreToldInOneKey()
     window->Button2->setFocus();
     QTest::keyClick(window->Button2, Qt::Key_F2);
     QCOMPARE(heardTexts(), QStringList{description(*Minsort) + QLatin1Char(' ') + description(*Quicksort)});
-    QVERIFY(heardTexts().front().startsWith(QStringLiteral("Minsort: 10 Werte, ")));
+    QVERIFY(heardTexts().front().startsWith(QStringLiteral("Minsort, 10 Werte, ")));
 }
 
 // Qt cannot give the typed text a reading order of its own; what must hold is that the field, its

@@ -49,6 +49,13 @@ void recordEvent(QAccessibleEvent *event)
     case QAccessible::TextRemoved:
         fieldEvents << "-" + static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved();
         break;
+    case QAccessible::TextSelectionChanged: {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        fieldEvents << QStringLiteral("selected %1..%2")
+                           .arg(selection->selectionStart())
+                           .arg(selection->selectionEnd());
+        break;
+    }
     default:
         break;
     }
@@ -109,6 +116,8 @@ private slots:
     void separatorFieldIsEditedAsItReads();
     void separatorComesIntoAndLeavesAnEmptyField();
     void typedTextReadsAsTyped();
+    void fieldKeepsItsSelectionToItselfWhenLeft_data();
+    void fieldKeepsItsSelectionToItselfWhenLeft();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -392,6 +401,39 @@ void TestControlsAccessibility::typedTextReadsAsTyped()
     QCOMPARE(field->textInterface()->cursorPosition(), 6);
     QCOMPARE(fieldEvents.filter(QRegularExpression(QStringLiteral("^\\+"))),
              QStringList({"+H", "+e", "+a", "+p", "+-", "+-"}));
+}
+
+void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeft_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+}
+
+// Tab into the combo box selects its field's text. Leaving the field takes the selection away,
+// which Orca would read out as "Text ist nicht mehr ausgewählt." of a field the user has left, so
+// that is not told. Unselecting by hand still is.
+void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeft()
+{
+    QFETCH(int, key);
+    QComboBox *combo = window->ComboBox1;
+    combo->setCurrentIndex(1);
+    window->Button1->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QVERIFY(combo->hasFocus());
+    QVERIFY(combo->lineEdit()->hasSelectedText());
+    fieldEvents.clear();
+    QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    QVERIFY(!combo->lineEdit()->hasSelectedText());
+    QVERIFY(!combo->hasFocus());
+    QVERIFY2(fieldEvents.filter(QStringLiteral("selected")).isEmpty(), qPrintable(fieldEvents.join('|')));
+
+    // The user's own unselecting is told.
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    fieldEvents.clear();
+    QTest::keyClick(window->windowHandle(), Qt::Key_End);
+    QVERIFY2(fieldEvents.contains(QStringLiteral("selected -1..-1")), qPrintable(fieldEvents.join('|')));
 }
 
 QTEST_MAIN(TestControlsAccessibility)

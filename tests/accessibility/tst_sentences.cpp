@@ -169,162 +169,131 @@ void TestSentences::eachTraceStepIsToldExactly_data()
 
     QTest::newRow("Minsort 0 before Init")
         << "Minsort" << 0 << "Minsort ist noch nicht gestartet." << QString() << QString() << false;
-    QTest::newRow("Minsort 1 compare 10 < 30") << "Minsort" << 1
-                                               << "Durchgang ab Stelle 1, Minimum vorerst 30. Stelle 2: 10 "
-                                                  "ist kleiner als das Minimum 30, neues Minimum."
-                                               << QString() << QString() << false;
+    // Every comparison is against the minimum so far; the first of a pass says where the pass starts.
+    QTest::newRow("Minsort 1 compare 10 < 30")
+        << "Minsort" << 1 << "An Stelle 2 ist 10 kleiner als 30, neues Minimum. Durchgang ab Stelle 1."
+        << QString() << QString() << false;
     QTest::newRow("Minsort 2 compare 20 < 10 no")
-        << "Minsort" << 2 << "Stelle 3: 20 ist nicht kleiner als das Minimum 10." << QString() << QString()
-        << false;
+        << "Minsort" << 2 << "An Stelle 3 ist 20 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 3 compare 10 < 10 no")
-        << "Minsort" << 3 << "Stelle 4: 10 ist nicht kleiner als das Minimum 10." << QString() << QString()
-        << false;
+        << "Minsort" << 3 << "An Stelle 4 ist 10 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 4 compare 40 < 10 no")
-        << "Minsort" << 4 << "Stelle 5: 40 ist nicht kleiner als das Minimum 10." << QString() << QString()
-        << false;
+        << "Minsort" << 4 << "An Stelle 5 ist 40 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 5 pass end, exchange 1 and 2")
-        << "Minsort" << 5 << "Tausch: 10 von Stelle 2 an Stelle 1, 30 an Stelle 2. Stelle 1 ist fertig."
-        << "Stelle 1 fertig." << QString() << false;
-    QTest::newRow("Minsort 6 compare 20 < 30") << "Minsort" << 6
-                                               << "Durchgang ab Stelle 2, Minimum vorerst 30. Stelle 3: 20 "
-                                                  "ist kleiner als das Minimum 30, neues Minimum."
-                                               << QString() << QString() << false;
+        << "Minsort" << 5 << "Tausch von 30 an Stelle 1 und 10 an Stelle 2. Stelle 1 fertig."
+        << "Stelle 1 fertig."
+        << "Bis Stelle 1 fertig." << false;
+    QTest::newRow("Minsort 6 compare 20 < 30")
+        << "Minsort" << 6 << "An Stelle 3 ist 20 kleiner als 30, neues Minimum. Durchgang ab Stelle 2."
+        << QString() << QString() << false;
     QTest::newRow("Minsort 7 compare 10 < 20")
-        << "Minsort" << 7 << "Stelle 4: 10 ist kleiner als das Minimum 20, neues Minimum." << QString()
-        << QString() << false;
+        << "Minsort" << 7 << "An Stelle 4 ist 10 kleiner als 20, neues Minimum." << QString() << QString()
+        << false;
     QTest::newRow("Minsort 8 compare 40 < 10 no")
-        << "Minsort" << 8 << "Stelle 5: 40 ist nicht kleiner als das Minimum 10." << QString() << QString()
-        << false;
+        << "Minsort" << 8 << "An Stelle 5 ist 40 nicht kleiner als 10." << QString() << QString() << false;
     QTest::newRow("Minsort 9 pass end, exchange 2 and 4")
-        << "Minsort" << 9 << "Tausch: 10 von Stelle 4 an Stelle 2, 30 an Stelle 4. Stelle 2 ist fertig."
-        << "Stelle 2 fertig." << QString() << false;
+        << "Minsort" << 9 << "Tausch von 30 an Stelle 2 und 10 an Stelle 4. Stelle 2 fertig."
+        << "Stellen 1 und 2 fertig."
+        << "Bis Stelle 2 fertig." << false;
     QTest::newRow("Minsort 10 compare 30 < 20 no")
-        << "Minsort" << 10
-        << "Durchgang ab Stelle 3, Minimum vorerst 20. Stelle 4: 30 ist nicht kleiner als das Minimum 20."
-        << QString() << QString() << false;
+        << "Minsort" << 10 << "An Stelle 4 ist 30 nicht kleiner als 20. Durchgang ab Stelle 3." << QString()
+        << QString() << false;
     QTest::newRow("Minsort 11 compare 40 < 20 no")
-        << "Minsort" << 11 << "Stelle 5: 40 ist nicht kleiner als das Minimum 20." << QString() << QString()
-        << false;
+        << "Minsort" << 11 << "An Stelle 5 ist 40 nicht kleiner als 20." << QString() << QString() << false;
+    // The milestone names every final place, not only the one this pass made final.
     QTest::newRow("Minsort 12 pass end, no exchange")
-        << "Minsort" << 12 << "Kein Tausch: 20 an Stelle 3 ist das Minimum. Stelle 3 ist fertig."
-        << "Stelle 3 fertig." << QString() << false;
+        << "Minsort" << 12 << "Kein Tausch, 20 steht schon an Stelle 3. Stelle 3 fertig."
+        << "Stellen 1 bis 3 fertig."
+        << "Bis Stelle 3 fertig." << false;
     QTest::newRow("Minsort 13 compare 40 < 30 no")
-        << "Minsort" << 13
-        << "Durchgang ab Stelle 4, Minimum vorerst 30. Stelle 5: 40 ist nicht kleiner als das Minimum 30."
-        << QString() << QString() << false;
+        << "Minsort" << 13 << "An Stelle 5 ist 40 nicht kleiner als 30. Durchgang ab Stelle 4." << QString()
+        << QString() << false;
+    // The finish first: a listener who presses on at once has heard it.
     QTest::newRow("Minsort 14 pass end, no exchange, the last")
-        << "Minsort" << 14
-        << "Kein Tausch: 30 an Stelle 4 ist das Minimum. Stellen 4 und 5 sind fertig. Minsort fertig: 10 "
-           "Vergleichsschritte."
-        << "Minsort fertig: 10 Vergleichsschritte." << QString() << true;
+        << "Minsort" << 14 << "Minsort fertig nach 10 Vergleichsschritten. Kein Tausch."
+        << "Minsort fertig nach 10 Vergleichsschritten." << QString() << true;
     QTest::newRow("Minsort 15 finished")
-        << "Minsort" << 15 << "Minsort ist fertig: 10 Vergleichsschritte." << QString() << QString() << false;
+        << "Minsort" << 15 << "Minsort ist fertig, 10 Vergleichsschritte." << QString() << QString() << false;
     QTest::newRow("Bubblesort 0 before Init")
         << "Bubblesort" << 0 << "Bubblesort ist noch nicht gestartet." << QString() << QString() << false;
+    // A pair is a place and its right neighbour.
     QTest::newRow("Bubblesort 1 compare 10 < 30, exchange 1 and 2")
-        << "Bubblesort" << 1 << "Stellen 1 und 2: 30 ist größer als 10, getauscht." << QString() << QString()
-        << false;
+        << "Bubblesort" << 1 << "Stelle 1, 30 größer als 10, Tausch." << QString() << QString() << false;
     QTest::newRow("Bubblesort 2 compare 40 < 30 no")
-        << "Bubblesort" << 2 << "Stellen 2 und 3: 30 ist nicht größer als 40, kein Tausch." << QString()
-        << QString() << false;
+        << "Bubblesort" << 2 << "Stelle 2, 30 nicht größer als 40." << QString() << QString() << false;
     QTest::newRow("Bubblesort 3 compare 20 < 40, exchange 3 and 4")
-        << "Bubblesort" << 3 << "Stellen 3 und 4: 40 ist größer als 20, getauscht." << QString() << QString()
-        << false;
+        << "Bubblesort" << 3 << "Stelle 3, 40 größer als 20, Tausch." << QString() << QString() << false;
     QTest::newRow("Bubblesort 4 pass end")
         << "Bubblesort" << 4
-        << "Durchgang fertig: 40 steht endgültig an Stelle 4. Nächster Durchgang bis Stelle 3."
-        << "40 steht an Stelle 4."
-        << "Stelle 4 fertig." << false;
+        << "Durchgang fertig, 40 steht endgültig an Stelle 4. Nächster Durchgang bis Stelle 3."
+        << "Stelle 4 fertig."
+        << "Ab Stelle 4 fertig." << false;
     QTest::newRow("Bubblesort 5 compare 30 < 10 no")
-        << "Bubblesort" << 5 << "Stellen 1 und 2: 10 ist nicht größer als 30, kein Tausch." << QString()
-        << QString() << false;
+        << "Bubblesort" << 5 << "Stelle 1, 10 nicht größer als 30." << QString() << QString() << false;
     QTest::newRow("Bubblesort 6 compare 20 < 30, exchange 2 and 3")
-        << "Bubblesort" << 6 << "Stellen 2 und 3: 30 ist größer als 20, getauscht." << QString() << QString()
-        << false;
+        << "Bubblesort" << 6 << "Stelle 2, 30 größer als 20, Tausch." << QString() << QString() << false;
+    // Every final place, the ones of the passes before included.
     QTest::newRow("Bubblesort 7 pass end")
         << "Bubblesort" << 7
-        << "Durchgang fertig: 30 steht endgültig an Stelle 3. Nächster Durchgang bis Stelle 2."
-        << "30 steht an Stelle 3."
-        << "Stelle 3 fertig." << false;
+        << "Durchgang fertig, 30 steht endgültig an Stelle 3. Nächster Durchgang bis Stelle 2."
+        << "Stellen 3 und 4 fertig."
+        << "Ab Stelle 3 fertig." << false;
     QTest::newRow("Bubblesort 8 compare 20 < 10 no")
-        << "Bubblesort" << 8 << "Stellen 1 und 2: 10 ist nicht größer als 20, kein Tausch." << QString()
-        << QString() << false;
+        << "Bubblesort" << 8 << "Stelle 1, 10 nicht größer als 20." << QString() << QString() << false;
     QTest::newRow("Bubblesort 9 pass end, the last")
         << "Bubblesort" << 9
-        << "Durchgang fertig: 20 steht endgültig an Stelle 2. Damit ist auch Stelle 1 fertig. Bubblesort "
-           "fertig: 9 Vergleichsschritte."
-        << "Bubblesort fertig: 9 Vergleichsschritte." << QString() << true;
+        << "Bubblesort fertig nach 9 Vergleichsschritten. Durchgang fertig, 20 steht endgültig an Stelle 2."
+        << "Bubblesort fertig nach 9 Vergleichsschritten." << QString() << true;
     QTest::newRow("Bubblesort 10 finished")
-        << "Bubblesort" << 10 << "Bubblesort ist fertig: 9 Vergleichsschritte." << QString() << QString()
+        << "Bubblesort" << 10 << "Bubblesort ist fertig, 9 Vergleichsschritte." << QString() << QString()
         << false;
     QTest::newRow("Bubblesort 11 finished again")
-        << "Bubblesort" << 11 << "Bubblesort ist fertig: 9 Vergleichsschritte." << QString() << QString()
+        << "Bubblesort" << 11 << "Bubblesort ist fertig, 9 Vergleichsschritte." << QString() << QString()
         << false;
     QTest::newRow("Quicksort 0 before Init")
         << "Quicksort" << 0 << "Quicksort ist noch nicht gestartet." << QString() << QString() << false;
+    // A range just taken compares at its ends; its values are the chart's to tell.
     QTest::newRow("Quicksort 1 takes 1..5, exchange 1 and 5")
-        << "Quicksort" << 1
-        << "Bereich 1 bis 5, Pivot 40 von Stelle 3. Links hält an Stelle 1: 50 ist nicht kleiner als das "
-           "Pivot 40. Rechts hält an Stelle 5: 30 ist nicht größer. Tausch: 50 und 30. Jetzt links 2, rechts "
-           "4."
-        << QString() << QString() << false;
+        << "Quicksort" << 1 << "Bereich 1 bis 5, Pivot 40. Tausch der Enden." << QString() << QString()
+        << false;
     QTest::newRow("Quicksort 2 10 < 40, left index moves")
-        << "Quicksort" << 2
-        << "Links Stelle 2: 10 ist kleiner als das Pivot 40, weiter. Jetzt links 3, rechts 4." << QString()
-        << QString() << false;
+        << "Quicksort" << 2 << "Links 10 kleiner, weiter." << QString() << QString() << false;
+    // Which parts joined the queue and from which place, the right one first.
     QTest::newRow("Quicksort 3 exchange 3 and 4, push 4..5 and 1..3")
-        << "Quicksort" << 3
-        << "Links hält an Stelle 3: 40 ist nicht kleiner als das Pivot 40. Rechts hält an Stelle 4: 20 ist "
-           "nicht größer. Tausch: 40 und 20. Gekreuzt: links 4, rechts 3. Bis Stelle 3 höchstens 40, ab "
-           "Stelle 4 mindestens 40. 2 Bereiche warten."
-        << "1 bis 5 geteilt in 1 bis 3 und 4 bis 5."
-        << "1 bis 5 geteilt." << false;
+        << "Quicksort" << 3 << "Beide stoppen, Tausch. 4 bis 5 und 1 bis 3 warten ab Platz 1."
+        << "Bereich 1 bis 5 geteilt in 1 bis 3 und 4 bis 5."
+        << "Bereich 1 bis 5 geteilt." << false;
     QTest::newRow("Quicksort 4 takes 4..5, 50 > 40, right index moves")
-        << "Quicksort" << 4
-        << "Bereich 4 bis 5, Pivot 40 von Stelle 4. Links hält an Stelle 4: 40 ist nicht kleiner als das "
-           "Pivot 40. Rechts Stelle 5: 50 ist größer, weiter. Jetzt links 4, rechts 4."
-        << QString() << QString() << false;
+        << "Quicksort" << 4 << "Bereich 4 bis 5, Pivot 40. Links stoppt bei 40, rechts weiter." << QString()
+        << QString() << false;
     QTest::newRow("Quicksort 5 4 exchanged with itself, nothing pushed")
-        << "Quicksort" << 5
-        << "Rechts hält an Stelle 4: 40 ist nicht größer als das Pivot 40. Tausch: 40 mit sich selbst. "
-           "Gekreuzt: links 5, rechts 3. Ab Stelle 5 mindestens 40. Fertig: Stellen 4 und 5. 1 Bereich "
-           "wartet."
-        << "4 bis 5 geteilt, Stellen 4 und 5 fertig."
+        << "Quicksort" << 5 << "Tausch mit sich selbst. Geteilt, beide fertig."
+        << "Bereich 4 bis 5 geteilt, Stellen 4 und 5 fertig."
         << "Stellen 4 und 5 fertig." << false;
     QTest::newRow("Quicksort 6 takes 1..3, 20 > 10, right index moves")
-        << "Quicksort" << 6
-        << "Bereich 1 bis 3, Pivot 10 von Stelle 2. Links hält an Stelle 1: 30 ist nicht kleiner als das "
-           "Pivot 10. Rechts Stelle 3: 20 ist größer, weiter. Jetzt links 1, rechts 2."
-        << QString() << QString() << false;
+        << "Quicksort" << 6 << "Bereich 1 bis 3, Pivot 10. Links stoppt bei 30, rechts weiter." << QString()
+        << QString() << false;
+    // The left index's stop has been told with its value.
     QTest::newRow("Quicksort 7 exchange 1 and 2, push 2..3")
-        << "Quicksort" << 7
-        << "Rechts hält an Stelle 2: 10 ist nicht größer als das Pivot 10. Tausch: 30 und 10. Gekreuzt: "
-           "links 2, rechts 1. Bis Stelle 1 höchstens 10, ab Stelle 2 mindestens 10. Fertig: Stelle 1. 1 "
-           "Bereich wartet."
-        << "1 bis 3 geteilt, Stelle 1 fertig."
+        << "Quicksort" << 7 << "Tausch mit 10. 2 bis 3 wartet an Platz 1."
+        << "Bereich 1 bis 3 geteilt, Stelle 1 fertig."
         << "Stelle 1 fertig." << false;
     QTest::newRow("Quicksort 8 takes 2..3, exchange, nothing pushed")
         << "Quicksort" << 8
-        << "Bereich 2 bis 3, Pivot 30 von Stelle 2. Links hält an Stelle 2: 30 ist nicht kleiner als das "
-           "Pivot 30. Rechts hält an Stelle 3: 20 ist nicht größer. Tausch: 30 und 20. Gekreuzt: links 3, "
-           "rechts 2. Bis Stelle 2 höchstens 30, ab Stelle 3 mindestens 30. Fertig: Stellen 2 und 3. Kein "
-           "Bereich wartet. Quicksort fertig: 8 Vergleichsschritte."
-        << "Quicksort fertig: 8 Vergleichsschritte." << QString() << true;
+        << "Quicksort fertig nach 8 Vergleichsschritten. Bereich 2 bis 3, Pivot 30. Tausch, beide fertig."
+        << "Quicksort fertig nach 8 Vergleichsschritten." << QString() << true;
     QTest::newRow("Quicksort 9 queue empty")
-        << "Quicksort" << 9 << "Quicksort ist fertig: 8 Vergleichsschritte." << QString() << QString()
+        << "Quicksort" << 9 << "Quicksort ist fertig, 8 Vergleichsschritte." << QString() << QString()
         << false;
 
     QTest::newRow("Quicksort crossing 3, the right index passes the left one")
         << "Quicksort crossing" << 3
-        << "Links hält an Stelle 3: 50 ist nicht kleiner als das Pivot 30. Rechts Stelle 3: 50 ist größer, "
-           "weiter. Gekreuzt: links 3, rechts 2."
-        << QString() << QString() << false;
+        << "Links stoppt bei 50. Rechts 50 größer, weiter. Gekreuzt, rechts jetzt 2." << QString()
+        << QString() << false;
     QTest::newRow("Quicksort crossing 4, the range is only closed")
-        << "Quicksort crossing" << 4
-        << "Bereich 1 bis 4 ist geteilt. Bis Stelle 2 höchstens 30, ab Stelle 3 mindestens 30. 2 Bereiche "
-           "warten."
-        << "1 bis 4 geteilt in 1 bis 2 und 3 bis 4."
-        << "1 bis 4 geteilt." << false;
+        << "Quicksort crossing" << 4 << "Geteilt, 3 bis 4 und 1 bis 2 warten ab Platz 1."
+        << "Bereich 1 bis 4 geteilt in 1 bis 2 und 3 bis 4."
+        << "Bereich 1 bis 4 geteilt." << false;
 }
 
 void TestSentences::eachTraceStepIsToldExactly()
@@ -384,11 +353,12 @@ void TestSentences::wholeRunTellsItsFinishOnce()
 
     QCOMPARE(run.finishedAfter, finishingStep);
     QCOMPARE(run.finishingSteps, QList<int>{finishingStep});
-    QCOMPARE(run.finish, QStringLiteral("%1 fertig: %2 Vergleichsschritte.").arg(algorithm).arg(comparisons));
+    QCOMPARE(run.finish,
+             QStringLiteral("%1 fertig nach %2 Vergleichsschritten.").arg(algorithm).arg(comparisons));
     QCOMPARE(run.untold, 0);
     QCOMPARE(run.afterwards,
              QStringList(
-                 2, QStringLiteral("%1 ist fertig: %2 Vergleichsschritte.").arg(algorithm).arg(comparisons)));
+                 2, QStringLiteral("%1 ist fertig, %2 Vergleichsschritte.").arg(algorithm).arg(comparisons)));
     QVERIFY(!run.milestoneAfterwards);
 }
 
@@ -409,7 +379,7 @@ void TestSentences::stepsInsideTheFillOfASmallerRunSayFinished()
             sorter.Panel.data(), [&] { told << listener.step(sorter).sentence; }, Qt::QueuedConnection);
     sorter.Init();
 
-    QCOMPARE(told, QStringList(2, QStringLiteral("Minsort ist fertig: 4950 Vergleichsschritte.")));
+    QCOMPARE(told, QStringList(2, QStringLiteral("Minsort ist fertig, 4950 Vergleichsschritte.")));
 }
 
 void TestSentences::startSaysModeAndCount_data()
@@ -418,12 +388,12 @@ void TestSentences::startSaysModeAndCount_data()
     QTest::addColumn<int>("itemCount");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("1 Minsort") << 1 << 100 << "Minsort: 100 neue Werte.";
-    QTest::newRow("3 Quicksort") << 3 << 10 << "Quicksort: 10 neue Werte.";
+    QTest::newRow("1 Minsort") << 1 << 100 << "Minsort, 100 neue Werte.";
+    QTest::newRow("3 Quicksort") << 3 << 10 << "Quicksort, 10 neue Werte.";
     QTest::newRow("5 Minsort and Bubblesort")
-        << 5 << 100 << "Vergleich: Minsort und Bubblesort, je 100 neue Werte.";
+        << 5 << 100 << "Vergleich von Minsort und Bubblesort, je 100 neue Werte.";
     QTest::newRow("7 Bubblesort and Quicksort")
-        << 7 << 40 << "Vergleich: Bubblesort und Quicksort, je 40 neue Werte.";
+        << 7 << 40 << "Vergleich von Bubblesort und Quicksort, je 40 neue Werte.";
     QTest::newRow("4 separator line") << 4 << 100 << "Kein Sortierverfahren gewählt.";
     QTest::newRow("0 no item selected") << 0 << 100 << "Kein Sortierverfahren gewählt.";
 }
@@ -444,28 +414,36 @@ void TestSentences::barNamesItsColourAndMeaning_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("Minsort new minimum") << "Minsort" << 1 << 2 << "Stelle 2: 10, rot, kleinster Wert bisher";
+    QTest::newRow("Minsort new minimum")
+        << "Minsort" << 1 << 2 << "Stelle 2 mit 10, rot, kleinster Wert bisher";
     QTest::newRow("Minsort scan bar")
-        << "Minsort" << 1 << 3 << "Stelle 3: 20, grün, wird als Nächstes verglichen";
-    QTest::newRow("Minsort plain bar") << "Minsort" << 1 << 1 << "Stelle 1: 30";
-    QTest::newRow("Minsort final place") << "Minsort" << 5 << 1 << "Stelle 1: 10, blau, fertig";
+        << "Minsort" << 1 << 3 << "Stelle 3 mit 20, grün, wird als Nächstes verglichen";
+    // A pass end draws no bar green: the next bar to compare is still black.
+    QTest::newRow("Minsort scan bar at a pass start")
+        << "Minsort" << 5 << 3 << "Stelle 3 mit 20, schwarz, wird als Nächstes verglichen";
+    QTest::newRow("Minsort plain bar") << "Minsort" << 1 << 1 << "Stelle 1 mit 30";
+    QTest::newRow("Minsort final place") << "Minsort" << 5 << 1 << "Stelle 1 mit 10, blau, fertig";
     QTest::newRow("Minsort place that is the minimum so far")
-        << "Minsort" << 5 << 2 << "Stelle 2: 30, schwarz, kleinster Wert bisher";
-    QTest::newRow("Minsort last bar, sorted") << "Minsort" << 14 << 5 << "Stelle 5: 40, schwarz, fertig";
+        << "Minsort" << 5 << 2 << "Stelle 2 mit 30, schwarz, kleinster Wert bisher";
+    QTest::newRow("Minsort last bar, sorted") << "Minsort" << 14 << 5 << "Stelle 5 mit 40, schwarz, fertig";
     QTest::newRow("Bubblesort carried value")
-        << "Bubblesort" << 2 << 3 << "Stelle 3: 40, rot, wird nach rechts getragen";
-    QTest::newRow("Bubblesort final part") << "Bubblesort" << 4 << 4 << "Stelle 4: 40, rot, fertig";
-    QTest::newRow("Bubblesort plain bar") << "Bubblesort" << 2 << 1 << "Stelle 1: 10";
-    QTest::newRow("Bubblesort first bar, sorted") << "Bubblesort" << 10 << 1 << "Stelle 1: 10, rot, fertig";
-    QTest::newRow("Quicksort left index") << "Quicksort" << 2 << 3 << "Stelle 3: 40, rot, linker Index";
-    QTest::newRow("Quicksort right index") << "Quicksort" << 2 << 4 << "Stelle 4: 20, blau, rechter Index";
+        << "Bubblesort" << 2 << 3 << "Stelle 3 mit 40, rot, wird nach rechts getragen";
+    QTest::newRow("Bubblesort final part") << "Bubblesort" << 4 << 4 << "Stelle 4 mit 40, rot, fertig";
+    QTest::newRow("Bubblesort plain bar") << "Bubblesort" << 2 << 1 << "Stelle 1 mit 10";
+    QTest::newRow("Bubblesort first bar, sorted")
+        << "Bubblesort" << 10 << 1 << "Stelle 1 mit 10, rot, fertig";
+    QTest::newRow("Quicksort left index") << "Quicksort" << 2 << 3 << "Stelle 3 mit 40, rot, linker Index";
+    QTest::newRow("Quicksort right index") << "Quicksort" << 2 << 4 << "Stelle 4 mit 20, blau, rechter Index";
     QTest::newRow("Quicksort both indexes")
-        << "Quicksort" << 4 << 4 << "Stelle 4: 40, blau, linker und rechter Index";
-    QTest::newRow("Quicksort left index on a final place")
-        << "Quicksort" << 5 << 5 << "Stelle 5: 50, rot, linker Index, fertig";
-    QTest::newRow("Quicksort final place") << "Quicksort" << 5 << 4 << "Stelle 4: 40, schwarz, fertig";
+        << "Quicksort" << 4 << 4 << "Stelle 4 mit 40, blau, linker und rechter Index";
+    // Once the range is split its indexes stand for nothing, though their colours stay.
+    QTest::newRow("Quicksort old left index on a final place, split")
+        << "Quicksort" << 5 << 5 << "Stelle 5 mit 50, rot, fertig";
+    QTest::newRow("Quicksort old right index in a waiting range, split")
+        << "Quicksort" << 3 << 3 << "Stelle 3 mit 20, blau";
+    QTest::newRow("Quicksort final place") << "Quicksort" << 5 << 4 << "Stelle 4 mit 40, schwarz, fertig";
     QTest::newRow("Quicksort sorted, old index colour")
-        << "Quicksort" << 8 << 2 << "Stelle 2: 20, blau, fertig";
+        << "Quicksort" << 8 << 2 << "Stelle 2 mit 20, blau, fertig";
 }
 
 // The colour is read off the panel's picture at the bar's foot.
@@ -491,48 +469,66 @@ void TestSentences::chartSummaryTellsWhereTheRunStands_data()
     QTest::addColumn<int>("steps");
     QTest::addColumn<QString>("summary");
 
-    QTest::newRow("Minsort before Init") << "Minsort" << -1 << "Minsort: noch nicht gestartet.";
-    QTest::newRow("Minsort fresh")
-        << "Minsort" << 0
-        << "Minsort: 5 Werte, noch keine Stelle fertig, Durchgang ab Stelle 1, Minimum "
-           "bisher Stelle 1: 30, als Nächstes Stelle 2: 10, grün.";
-    QTest::newRow("Minsort pass 2")
-        << "Minsort" << 7
-        << "Minsort: 5 Werte, Stelle 1 fertig, Durchgang ab Stelle 2, Minimum bisher "
-           "Stelle 4: 10, rot, als Nächstes Stelle 5: 40, grün.";
-    QTest::newRow("Minsort end of pass 2")
-        << "Minsort" << 8
-        << "Minsort: 5 Werte, Stelle 1 fertig, Durchgang ab Stelle 2, Minimum "
-           "bisher Stelle 4: 10, rot, als Nächstes das Ende des Durchgangs.";
+    QTest::newRow("Minsort before Init") << "Minsort" << -1 << "Minsort, noch nicht gestartet.";
+    // Init draws every bar black: the colours the panel shows, not the ones the bars stand for.
+    QTest::newRow("Minsort fresh") << "Minsort" << 0
+                                   << "Minsort, 5 Werte, noch keine Stelle fertig, Durchgang ab Stelle 1, "
+                                      "Minimum bisher Stelle 1 mit 30, "
+                                      "als Nächstes Stelle 2 mit 10.";
+    QTest::newRow("Minsort pass start, the next bar still black")
+        << "Minsort" << 5
+        << "Minsort, 5 Werte, Stelle 1 fertig, Durchgang ab Stelle 2, Minimum bisher Stelle 2 mit 30, als "
+           "Nächstes Stelle 3 mit 20.";
+    QTest::newRow("Minsort pass 2") << "Minsort" << 7
+                                    << "Minsort, 5 Werte, Stelle 1 fertig, Durchgang ab Stelle 2, Minimum "
+                                       "bisher Stelle 4 mit 10, rot, als "
+                                       "Nächstes Stelle 5 mit 40, grün.";
+    QTest::newRow("Minsort end of pass 2") << "Minsort" << 8
+                                           << "Minsort, 5 Werte, Stelle 1 fertig, Durchgang ab Stelle 2, "
+                                              "Minimum bisher Stelle 4 mit 10, rot, als "
+                                              "Nächstes das Ende des Durchgangs.";
     QTest::newRow("Minsort sorted") << "Minsort" << 14
-                                    << "Minsort: 5 Werte, fertig sortiert, 10 Vergleichsschritte.";
-    QTest::newRow("Bubblesort before Init") << "Bubblesort" << -1 << "Bubblesort: noch nicht gestartet.";
+                                    << "Minsort, 5 Werte, fertig sortiert, 10 Vergleichsschritte.";
+    QTest::newRow("Bubblesort before Init") << "Bubblesort" << -1 << "Bubblesort, noch nicht gestartet.";
     QTest::newRow("Bubblesort pass 1")
         << "Bubblesort" << 2
-        << "Bubblesort: 4 Werte, noch keine Stelle fertig, Durchgang bis Stelle 4, 40 "
-           "an Stelle 3 wird nach rechts getragen, rot, als Nächstes Stellen 3 und 4.";
+        << "Bubblesort, 4 Werte, noch keine Stelle fertig, Durchgang bis Stelle 4, nach rechts getragen wird "
+           "Stelle 3 mit 40, rot, als Nächstes Stellen 3 und 4.";
     QTest::newRow("Bubblesort pass 2 begins")
         << "Bubblesort" << 4
-        << "Bubblesort: 4 Werte, Stelle 4 fertig, Durchgang bis Stelle 3, als Nächstes Stellen 1 und 2.";
+        << "Bubblesort, 4 Werte, Stelle 4 fertig, Durchgang bis Stelle 3, als Nächstes Stellen 1 und 2.";
     QTest::newRow("Bubblesort end of pass 2")
         << "Bubblesort" << 6
-        << "Bubblesort: 4 Werte, Stelle 4 fertig, Durchgang bis Stelle 3, 30 an Stelle 3 wird nach rechts "
-           "getragen, rot, als Nächstes das Ende des Durchgangs.";
+        << "Bubblesort, 4 Werte, Stelle 4 fertig, Durchgang bis Stelle 3, nach rechts getragen wird Stelle 3 "
+           "mit 30, rot, als Nächstes das Ende des Durchgangs.";
     QTest::newRow("Bubblesort sorted")
-        << "Bubblesort" << 9 << "Bubblesort: 4 Werte, fertig sortiert, 9 Vergleichsschritte.";
-    QTest::newRow("Quicksort before Init") << "Quicksort" << -1 << "Quicksort: noch nicht gestartet.";
-    QTest::newRow("Quicksort fresh")
-        << "Quicksort" << 0
-        << "Quicksort: 5 Werte, keine Stelle fertig, 1 Bereich wartet, als Nächstes Bereich 1 bis 5.";
-    QTest::newRow("Quicksort partitioning 4..5") << "Quicksort" << 4
-                                                 << "Quicksort: 5 Werte, keine Stelle fertig, Bereich 4 bis "
-                                                    "5 wird geteilt, Pivot 40, links an Stelle 4: 40, "
-                                                    "rot, rechts an Stelle 4: 40, blau, 1 Bereich wartet.";
-    QTest::newRow("Quicksort between ranges")
-        << "Quicksort" << 5
-        << "Quicksort: 5 Werte, 2 Stellen fertig, 1 Bereich wartet, als Nächstes Bereich 1 bis 3.";
+        << "Bubblesort" << 9 << "Bubblesort, 4 Werte, fertig sortiert, 9 Vergleichsschritte.";
+    QTest::newRow("Quicksort before Init") << "Quicksort" << -1 << "Quicksort, noch nicht gestartet.";
+    QTest::newRow("Quicksort fresh") << "Quicksort" << 0
+                                     << "Quicksort, 5 Werte, keine Stelle fertig, es wartet Bereich 1 bis 5.";
+    QTest::newRow("Quicksort partitioning 1..5, what the indexes passed")
+        << "Quicksort" << 2
+        << "Quicksort, 5 Werte, keine Stelle fertig, Bereich 1 bis 5 wird geteilt, Pivot 40, links an Stelle "
+           "3 "
+           "mit 40, rot, rechts an Stelle 4 mit 20, blau, bis Stelle 2 höchstens 40, ab Stelle 5 mindestens "
+           "40, kein Bereich wartet.";
+    // Every waiting range in queue order, the next first, and what the split keeps to.
+    QTest::newRow("Quicksort split 1..5, two ranges waiting")
+        << "Quicksort" << 3
+        << "Quicksort, 5 Werte, keine Stelle fertig, Bereich 1 bis 5 zuletzt geteilt, bis Stelle 3 höchstens "
+           "40, ab Stelle 4 mindestens 40, es warten 2 Bereiche, zuerst 4 bis 5, dann 1 bis 3.";
+    // Both indexes on one bar: one bar, one colour.
+    QTest::newRow("Quicksort partitioning 4..5, both indexes on one bar")
+        << "Quicksort" << 4
+        << "Quicksort, 5 Werte, keine Stelle fertig, Bereich 4 bis 5 wird geteilt, Pivot 40, beide Indizes "
+           "an "
+           "Stelle 4 mit 40, blau, ab Stelle 5 mindestens 40, es wartet Bereich 1 bis 3.";
+    QTest::newRow("Quicksort between ranges") << "Quicksort" << 5
+                                              << "Quicksort, 5 Werte, 2 Stellen fertig, Bereich 4 bis 5 "
+                                                 "zuletzt geteilt, ab Stelle 5 mindestens 40, "
+                                                 "es wartet Bereich 1 bis 3.";
     QTest::newRow("Quicksort sorted, still counting")
-        << "Quicksort" << 10 << "Quicksort: 5 Werte, fertig sortiert, 8 Vergleichsschritte.";
+        << "Quicksort" << 10 << "Quicksort, 5 Werte, fertig sortiert, 8 Vergleichsschritte.";
 }
 
 void TestSentences::chartSummaryTellsWhereTheRunStands()
@@ -576,7 +572,7 @@ void TestSentences::typedSizeIsToldAsTheFieldTookIt_data()
     QTest::newRow("below any int") << "-99999999999999999999"
                                    << "-99999999999999999999 ist zu klein, Feldgröße 10.";
     QTest::newRow("a letter after a small number") << "5a"
-                                                   << "5a ist keine Zahl; 5 ist zu klein, Feldgröße 10.";
+                                                   << "5a ist keine Zahl. 5 ist zu klein, Feldgröße 10.";
     QTest::newRow("a letter after a number in range") << "50a"
                                                       << "50a ist keine Zahl, Feldgröße 50.";
     QTest::newRow("no number") << "abc"

@@ -78,8 +78,8 @@ hold() {
     local key=space before end_picture
     if [[ $1 == combo ]]; then
         key=Down
-        press Down "notification Bubblesort: 100 neue Werte."
-        press Down "notification Quicksort: 100 neue Werte."
+        press Down "notification Bubblesort, 100 neue Werte."
+        press Down "notification Quicksort, 100 neue Werte."
         press Down "notification Kein Sortierverfahren gewählt."
     fi
     end_picture=$(changes | tail -1 | cut -d' ' -f2)
