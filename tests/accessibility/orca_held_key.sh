@@ -15,7 +15,7 @@ source "$here/../lib/held_key_session.sh"
 in_atspi_session "$@"
 end_held_key_test() {
     local status=$?
-    ((status == 0)) || keep_orca_log ""
+    ((status == 0)) || { keep_orca_log "" && keep_speech_log ""; }
     end_orca || status=1
     end_atspi_session
     exit "$status"
@@ -28,20 +28,20 @@ start_held_key_session orca "$1" "$2"
 checked() {
     echo "$1: $(lag) s after the last key"
     awk -v lag="$(lag)" 'BEGIN { exit !(lag <= 1) }' || fail "$1: the program handled the last key $(lag) s after it"
-    after_hold() { spoken_between "$released" 1e11 "^[0-9.]+ notification " | tail -1 | grep -qE -- "^notification ($2)\$"; }
+    after_hold() { read_heard && spoken_between "$released" 1e11 "^[0-9.]+ Benachrichtigung\\. " | tail -1 | grep -qE -- "^Benachrichtigung\\. ($2)\$"; }
     poll 30 "$1: Orca saying, after the hold, something like '$2'" after_hold "$1" "$2"
 }
 value='[0-9]+'
-press Tab "Start / Neu push button."
+press Tab "Start Schrägstrich Neu Druckknopf."
 hold start 3
-checked "Start / Neu" "Minsort: 100 neue Werte\\."
-press Tab "Sortierverfahren editable combo box."
-press Tab "Einzelschritt push button."
+checked "Start / Neu" "Minsort Doppelpunkt: 100 neue Werte\\."
+press Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
+press Tab "Einzelschritt Druckknopf."
 hold step 3
 # About 90 steps: the hold may end inside the first pass, on its exchange, or just into the second.
-comparison="(Durchgang ab Stelle $value, Minimum vorerst $value\\. )?Stelle $value: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
-exchange="(Tausch: $value von Stelle $value an Stelle $value, $value an Stelle $value|Kein Tausch: $value an Stelle $value ist das Minimum)\\. Stelle $value ist fertig\\."
+comparison="(Durchgang ab Stelle $value, Minimum vorerst $value\\. )?Stelle $value Doppelpunkt: $value ist (nicht )?kleiner als das Minimum $value(, neues Minimum)?\\."
+exchange="(Tausch Doppelpunkt: $value von Stelle $value an Stelle $value, $value an Stelle $value|Kein Tausch Doppelpunkt: $value an Stelle $value ist das Minimum)\\. Stelle $value ist fertig\\."
 checked Einzelschritt "($value Schritte\\. )?($comparison|$exchange)"
-press shift+Tab "Sortierverfahren editable combo box."
+press shift+Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
 hold combo 3
 checked "the combo box" "Kein Sortierverfahren gewählt\\."

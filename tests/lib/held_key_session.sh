@@ -19,6 +19,7 @@
 # shellcheck disable=SC2154 # atspi_dir, a11y_bus and window come from the sessions sourced before
 start_held_key_session() {
     reader=$1
+    # shellcheck disable=SC2034 # Orca writes it, orca_session.sh keeps it
     log=$atspi_dir/orca.log
     start_window_manager
     xset r on
@@ -40,7 +41,7 @@ start_held_key_session() {
     # The charts, above the controls' panels.
     start_watched "the charts' watcher" "$3" "$window" 0 0 731 380 >"$atspi_dir/changes.log" 2>"$atspi_dir/watcher.log"
     on_failure watcher_report
-    [[ $reader != orca ]] || poll 30 "Orca reading the focused check box" said "Schrittanzeige check box not checked."
+    [[ $reader != orca ]] || poll 30 "Orca reading the focused check box" said "Schrittanzeige Kontrollkästchen nicht ausgewählt."
     # The first run starts on its own, 100 ms after the window.
     poll 30 "the charts still after the first run" still 1
 }
@@ -77,9 +78,9 @@ hold() {
     local key=space before end_picture
     if [[ $1 == combo ]]; then
         key=Down
-        press Down "notification Bubblesort: 100 neue Werte."
-        press Down "notification Quicksort: 100 neue Werte."
-        press Down "notification Kein Sortierverfahren gewählt."
+        press Down "Benachrichtigung. Bubblesort Doppelpunkt: 100 neue Werte."
+        press Down "Benachrichtigung. Quicksort Doppelpunkt: 100 neue Werte."
+        press Down "Benachrichtigung. Kein Sortierverfahren gewählt."
     fi
     end_picture=$(changes | tail -1 | cut -d' ' -f2)
     before=$(changes | wc -l)
@@ -112,14 +113,22 @@ hold() {
 # lag: seconds from the last key until it was handled.
 lag() { awk -v a="$handled_at" -v b="$last_key" 'BEGIN { printf "%.2f", a - b }'; }
 
-# Orca's log gives the time of day, here today's: each utterance since the hold began, with the
-# time Orca began it.
+# Each utterance since the hold began, with the time of day the module was handed it, here today's;
+# a notification's role word and its text as one.
 spoken_at() {
-    local midnight
+    local midnight i n=${#heard[@]}
     midnight=$(date -d 'today 00:00' +%s)
-    tr -d '\r' <"$log" | sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\(\[\?{.*}\]\?\)\?\$/\1 \2/p" |
-        tail -n +$((spoken_before + 1)) |
-        awk -v midnight="$midnight" '{ split($1, t, ":"); $1 = sprintf("%.6f", midnight + t[1] * 3600 + t[2] * 60 + t[3]); print }'
+    for ((i = spoken_before; i < n; i++)); do
+        if [[ ${heard[i]} == "$notified" ]] && ((i + 1 < n)); then
+            echo "${heard_at[i]} $notified ${heard[i + 1]}"
+            i=$((i + 1))
+        else
+            echo "${heard_at[i]} ${heard[i]}"
+        fi
+    done | awk -v midnight="$midnight" '{ split($1, t, ":"); $1 = sprintf("%.6f", midnight + t[1] * 3600 + t[2] * 60 + t[3]); print }'
 }
-# spoken_between FROM TO [PATTERN]: the utterances (that match PATTERN) Orca began in that time.
-spoken_between() { spoken_at | awk -v from="$1" -v to="$2" -v p="${3:-}" '$1 >= from && $1 < to && $0 ~ p' | cut -d' ' -f2-; }
+# spoken_between FROM TO [PATTERN]: the utterances (that match PATTERN) Orca began in that time; in a
+# pipeline, after read_heard.
+spoken_between() {
+    spoken_at | awk -v from="$1" -v to="$2" -v p="${3:-}" '$1 >= from && $1 < to && $0 ~ p' | cut -d' ' -f2-
+}
