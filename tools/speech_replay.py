@@ -21,7 +21,8 @@ Usage:
       --check-seconds N exits with 1 when a finish is heard more than N s after it was sent (one
       that a key cut off before its turn: when its turn would have come), or there is none.
   speech_replay.py LOG --synth FILE --pairs
-      each utterance as Orca sent it, as the synthesiser got it, and its seconds, tab-separated.
+      each utterance as Orca sent it, as the synthesiser got it, its seconds, and "stopped" where a
+      key's cancel or the session's end stopped the synthesis (its seconds are a part), tab-separated.
   speech_replay.py --fit [FILE]
       fits seconds = a + b * characters over the sentences of FILE (one a line; without FILE the
       program's own, built in) and prints a, b and how far each sentence is off.
@@ -44,6 +45,9 @@ INTERRUPTED = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - DEFAULT: Interrupting pr
 HANDED = re.compile(r"^ ?\w+ \w+ +\d+ (\d\d):(\d\d):(\d\d) \d+ \[(\d+)\]: Espeak-ng: Requested data: \|(.*)$")
 HANDED_END = re.compile(r"^(.*)\| -?\d+ -?\d+$", re.S)
 AUDIO = re.compile(r"\]: Espeak-ng: pushing (\d+) samples$")
+# The module made all the audio of a text; one that a key's cancel or the end of the session
+# stopped has only a part of it counted.
+FINISHED = re.compile(r"\]: Espeak-ng: Leaving module_speak\(\) normally\.$")
 # espeak-ng's rate; the module's own rate, EspeakNormalRate of speech-dispatcher's espeak-ng.conf.
 SAMPLES_PER_SECOND = 22050
 MODULE_RATE = 170
@@ -160,7 +164,8 @@ def unmarked(ssml):
 
 
 def read_synth_log(path):
-    """What the module was handed, in order: (time, text, seconds of the audio it made)."""
+    """What the module was handed, in order: [time, text, seconds of the audio it made, whether a
+    cancel stopped it]."""
     handed = []
     day = 0.0
     last = None
@@ -176,6 +181,8 @@ def read_synth_log(path):
                     audio = AUDIO.search(line)
                     if audio and handed:
                         handed[-1][2] += int(audio.group(1)) / SAMPLES_PER_SECOND
+                    elif FINISHED.search(line) and handed:
+                        handed[-1][3] = False
                     continue
                 hours, minutes, seconds, micro, text = begun.groups()
                 t = seconds_of(hours, minutes, seconds) + int(micro) / 1e6 + day
@@ -186,7 +193,7 @@ def read_synth_log(path):
                 pending = [t, text]
             ended = HANDED_END.match(pending[1])
             if ended:
-                handed.append([pending[0], unmarked(ended.group(1)), 0.0])
+                handed.append([pending[0], unmarked(ended.group(1)), 0.0, True])
                 pending = None
     return handed
 
@@ -194,9 +201,9 @@ def read_synth_log(path):
 def with_synth(events, handed):
     """The log's key presses among the utterances as the module got them; each utterance's duration."""
     stops = [e for e in events if e[0] == "stop"]
-    merged = sorted(stops + [("say", t, text) for t, text, _ in handed], key=lambda e: e[1])
+    merged = sorted(stops + [("say", t, text) for t, text, _, _ in handed], key=lambda e: e[1])
     seconds = {}
-    for _, text, length in handed:
+    for _, text, length, stopped in sorted(handed, key=lambda h: h[3]):
         seconds.setdefault(text, length)
     return merged, seconds.__getitem__
 
@@ -216,13 +223,13 @@ def pairs(events, handed, out=sys.stdout):
     key cancelled before the module got it is left out."""
     said = [text for kind, _, text in events if kind == "say"]
     i = 0
-    for _, text, length in handed:
+    for _, text, length, stopped in handed:
         while i < len(said) and not contains_in_order(letters(text), letters(said[i])):
             i += 1
         if i == len(said):
             print("no utterance of Orca's for what the module got: '%s'" % text, file=sys.stderr)
             return 1
-        print("%s\t%s\t%.3f" % (said[i], text, length), file=out)
+        print("%s\t%s\t%.3f\t%s" % (said[i], text, length, "stopped" if stopped else ""), file=out)
         i += 1
     return 0
 
