@@ -4,7 +4,8 @@
 # Runs Orca with its braille output on (see orca_session.sh), through a brltty of the test's own
 # whose display is a virtual one of 400 cells: each notification that Orca speaks, the steps of
 # "Einzelschritt" and F2's answer among them, must be shown on the display whole, as the program
-# wrote it, and go into Orca's notification history.
+# wrote it, and go into Orca's notification history, whose commands Orca 43 leaves without keys:
+# here Orca+Ctrl+N presents the last notification, Orca+Shift+N the one before.
 # Usage: orca_braille.sh PROGRAM [TRANSCRIPT]   (TRANSCRIPT: where to keep the spoken lines; the lines
 # the display showed are kept beside it as braille.txt.)
 set -euo pipefail
@@ -56,10 +57,22 @@ end_braille_test() {
     local status=$?
     [[ -z "$brlapi_socket" ]] || rm -f "$brlapi_socket"
     [[ -z "${2:-}" ]] || cp "$shown" "$(dirname "$2")/braille.txt" 2>/dev/null || true
-    (exit "$status")
-    end_orca_test
+    end_orca_test "$status"
 }
+# history_keys: the one change to Orca's default settings, keys for two commands of its history.
+history_keys() {
+    local orca=256 ctrl=4 shift=1 every=365
+    mkdir -p "$HOME/.local/share/orca"
+    cat >"$HOME/.local/share/orca/user-settings.conf" <<EOF
+{"general": {}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "keybindings": {
+    "repeatLastNotificationMessageHandler": [["n", "$every", "$((orca | ctrl))", "1"]],
+    "repeatPreviousNotificationMessageHandler": [["n", "$every", "$((orca | shift))", "1"]]}}}}
+EOF
+}
+
 start_braille_display
+history_keys
 start_orca_test "${2:-}"
 trap 'end_braille_test "$@"' EXIT
 start_heard_program "$1"
@@ -84,3 +97,8 @@ count=$(sent_notifications | wc -l)
 # Orca keeps in its history what it flashed on the display, the one string.
 history_holds() { (($(saved) >= count)); }
 poll 20 "Orca keeping the $count notifications in its history" history_holds
+# And it gives them back: the last one, F2's answer, then the one before. Orca presents them as its
+# own messages, whose punctuation speech-dispatcher does not read out: they come as they were sent.
+mapfile -t told < <(sent_notifications | tail -2)
+key Insert+ctrl+n "${told[1]}"
+key Insert+shift+n "${told[0]}"

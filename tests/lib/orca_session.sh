@@ -242,8 +242,9 @@ keep_speech_log() {
 }
 
 # What Orca said is kept whether the checks pass or not; on a failure, its whole logs as well.
+# end_orca_test [STATUS]: the script's status, $? if not given.
 end_orca_test() {
-    local status=$?
+    local status=${1:-$?}
     spoken >"$transcript"
     ((status == 0)) || keep_orca_log "${TAVOLINE_ORCA_LOG:-$kept_log}"
     if [[ -n "${TAVOLINE_ORCA_LOG:-}" ]]; then
@@ -282,7 +283,7 @@ start_heard_program() {
 # key KEY SPOKEN...: presses KEY in the window and waits until Orca has said each of the lines.
 key() {
     set_mark
-    xdotool key --window "$window" "$1"
+    xdotool key --window "$window" "$1" || fail "xdotool could not press $1"
     shift
     local line
     for line in "$@"; do
@@ -301,7 +302,7 @@ like() {
 # hear KEY PATTERN...: presses KEY and waits for a line matching each PATTERN.
 hear() {
     set_mark
-    xdotool key --window "$window" "$1"
+    xdotool key --window "$window" "$1" || fail "xdotool could not press $1"
     shift
     local pattern
     for pattern in "$@"; do
