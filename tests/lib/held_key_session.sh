@@ -62,7 +62,7 @@ still() {
 # charts have been still for a second.
 press() {
     [[ $reader == orca ]] && set_mark
-    xdotool key "$1"
+    xdotool key "$1" || fail "xdotool could not press $1"
     [[ $reader != orca || -z "${2:-}" ]] || poll 30 "after $1, Orca saying '$2'" said "$2"
     poll 30 "the charts still after $1" still 1
 }
@@ -91,12 +91,12 @@ hold() {
     fi
     # shellcheck disable=SC2034 # tools/held_key.sh reads it
     pressed=$EPOCHREALTIME
-    xdotool keydown "$key"
+    xdotool keydown "$key" || fail "xdotool could not hold $key down"
     sleep "$2"
     # shellcheck disable=SC2034 # orca_held_key.sh and tools/held_key.sh read it
     released=$EPOCHREALTIME
-    xdotool keyup "$key"
-    [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up
+    xdotool keyup "$key" || fail "xdotool could not let go of $key"
+    [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up || fail "xdotool could not press Up three times"
     last_key=$EPOCHREALTIME
     handled() {
         if [[ $1 == combo ]]; then
