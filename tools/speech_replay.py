@@ -189,6 +189,10 @@ def read_synth_log(path):
                 if last is not None and t < last - 12 * 3600:  # past midnight
                     day += 24 * 3600
                     t += 24 * 3600
+                # The module takes the seconds and the microseconds apart: just after a full second
+                # the seconds may still be the one before.
+                if last is not None and last - 1 < t < last:
+                    t += 1
                 last = t
                 pending = [t, text]
             ended = HANDED_END.match(pending[1])

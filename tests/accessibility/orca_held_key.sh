@@ -28,7 +28,9 @@ start_held_key_session orca "$1" "$2"
 checked() {
     echo "$1: $(lag) s after the last key"
     awk -v lag="$(lag)" 'BEGIN { exit !(lag <= 1) }' || fail "$1: the program handled the last key $(lag) s after it"
-    after_hold() { read_heard && spoken_between "$released" 1e11 "^[0-9.]+ Benachrichtigung\\. " | tail -1 | grep -qE -- "^Benachrichtigung\\. ($2)\$"; }
+    # A burst of keys is told once it has ended: the last notification since the hold began is the
+    # answer to it. (The speech module's times are no help here: now and then a second early.)
+    after_hold() { read_heard && spoken_at | grep -E "^[0-9.]+ Benachrichtigung\\. " | tail -1 | grep -qE -- "^[0-9.]+ Benachrichtigung\\. ($2)\$"; }
     poll 30 "$1: Orca saying, after the hold, something like '$2'" after_hold "$1" "$2"
 }
 value='[0-9]+'

@@ -98,16 +98,18 @@ hold() {
     xdotool keyup "$key" || fail "xdotool could not let go of $key"
     [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up || fail "xdotool could not press Up three times"
     last_key=$EPOCHREALTIME
+    # A program that has not yet taken the first key leaves the charts still too: the last change
+    # must come after the hold began. The time is taken by the look that found it, as a second
+    # look may find the charts changing again.
     handled() {
         if [[ $1 == combo ]]; then
             changes | tail -n +$((before + 1)) | awk -v end="$end_picture" '$2 == end { print $1; found = 1; exit } END { exit !found }'
         else
-            still 3 && changes | tail -1 | cut -d' ' -f1
+            still 3 && changes | tail -n +$((before + 1)) | tail -1 | awk '{ print $1; found = 1 } END { exit !found }'
         fi
     }
-    handled_quietly() { handled "$1" >/dev/null; }
-    poll 300 "the program doing what the last key asks for" handled_quietly "$1"
-    handled_at=$(handled "$1")
+    take_handled() { handled_at=$(handled "$1"); }
+    poll 300 "the program doing what the last key asks for" take_handled "$1"
 }
 
 # lag: seconds from the last key until it was handled.

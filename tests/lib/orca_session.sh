@@ -47,13 +47,25 @@ unmarked() {
     text=${text# }
     printf '%s' "${text% }"
 }
+# heard_time HH:MM:SS MICROSECONDS: sets heard_open to the time as HH:MM:SS.micro. The module takes the seconds and
+# the microseconds apart, and a text handed over just after a full second may carry the one
+# before: a time earlier than the text before it is a second later.
+heard_last=0
+heard_time() {
+    local h m s
+    IFS=: read -r h m s <<<"$1"
+    local micro=$(((10#$h * 3600 + 10#$m * 60 + 10#$s) * 1000000 + 10#$2))
+    ((micro >= heard_last || heard_last - micro >= 1000000)) || micro=$((micro + 1000000))
+    heard_last=$micro
+    printf -v heard_open '%02d:%02d:%02d.%06d' $((micro / 3600000000)) $((micro / 60000000 % 60)) $((micro / 1000000 % 60)) $((micro % 1000000))
+}
 heard_line() {
     local line=$1
     if [[ -n "$heard_open" ]]; then
         heard_text+=$'\n'$line
     elif [[ $line =~ $synth_begins ]]; then
-        heard_open=$(printf '%s.%06d' "${BASH_REMATCH[1]}" "$((10#${BASH_REMATCH[2]}))")
         heard_text=${BASH_REMATCH[3]}
+        heard_time "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
     else
         [[ ! $line =~ $synth_audio ]] || ((${#heard_samples[@]} == 0)) \
             || heard_samples[-1]=$((heard_samples[-1] + BASH_REMATCH[1]))
