@@ -49,7 +49,7 @@ in_atspi_session "${arguments[@]}"
 # Orca goes before the session it talks to; what was measured is kept if asked for.
 end_held_key() {
     local status=$?
-    [[ -z "$keep" ]] || { mkdir -p "$keep" && cp "$atspi_dir"/*.log "$keep"/ 2>/dev/null; } || true
+    [[ -z "$keep" ]] || { mkdir -p "$keep" && cp "$atspi_dir"/*.log "$keep"/ 2>/dev/null; [[ -z "$speech_log" ]] || cp "$speech_log" "$keep/speech.log"; } || true
     end_orca || status=1
     end_atspi_session
     exit "$status"
@@ -57,13 +57,13 @@ end_held_key() {
 trap end_held_key EXIT
 
 start_held_key_session "$reader" "$program" "$watcher" "$events"
-focus=("Start / Neu push button." "Sortierverfahren editable combo box." "Einzelschritt push button.")
+focus=("Start Schrägstrich Neu Druckknopf." "Sortierverfahren Bearbeitbares Auswahlfeld." "Einzelschritt Druckknopf.")
 for ((i = 0; i < tabs; i++)); do
     press Tab "${focus[i]}"
 done
 hold "$control" "$held"
-# Then what Orca still says, until its log has been still for 5 s.
-orca_quiet() { (($(date +%s) - $(stat -c %Y "$log") >= 5)); }
+# Then what Orca still says, until its log and the speech module's have been still for 5 s.
+orca_quiet() { (($(date +%s) - $(stat -c %Y "$log" "$speech_log" | sort -n | tail -1) >= 5)); }
 [[ $reader != orca ]] || poll 300 "Orca quiet for 5 s" orca_quiet
 
 errors=$(grep -c keyEventError "$atspi_dir/program.log" || true)
@@ -71,8 +71,9 @@ last_error=$({ grep keyEventError "$atspi_dir/program.log" || true; } | tail -1 
 charts=$(changes | awk -v from="$pressed" '$1 >= from' | wc -l)
 during=- after=- last=-
 if [[ $reader == orca ]]; then
+    read_heard
     count() { spoken_between "$1" "$2" | wc -l; }
-    notifications() { spoken_between "$1" "$2" "^[0-9.]+ notification " | wc -l; }
+    notifications() { spoken_between "$1" "$2" "^[0-9.]+ Benachrichtigung\\. " | wc -l; }
     during="$(count "$pressed" "$released") ($(notifications "$pressed" "$released") notif.)"
     after="$(count "$released" 1e11) ($(notifications "$released" 1e11) notif.)"
     last=$(spoken_at | tail -1 | cut -d' ' -f2-)

@@ -6,13 +6,17 @@
 Orca 43's speech-dispatcher backend queues every utterance: nothing the program sends cuts off what
 is being said, so utterances that take longer to say than the time between them pile up. Only a
 key press stops speech: Orca logs "Interrupting presentation" and cancels what is being said and
-all that waits. Each utterance's send time is taken from the log, how long it takes to say from
-espeak-ng's German voice at its default rate (the length of the WAV it writes), and it is heard
-from max(sent, end of the one before) on.
+all that waits. Each utterance is heard from max(sent, end of the one before) on.
+
+With --synth, the log of speech-dispatcher's espeak-ng module that the Orca tests keep (FILE.speech
+beside TAVOLINE_ORCA_LOG=FILE) gives each utterance as the synthesiser got it, after the server's
+punctuation and symbol rules, when it got it, and how long the audio it made lasts. Without it,
+each text of Orca's SPEECH OUTPUT lines is synthesised again with espeak-ng's German voice at the
+module's rate (the length of the WAV it writes), as Orca sent it, before those rules.
 
 Usage:
-  speech_replay.py LOG [--each] [--check-seconds N] [--cache FILE]
-      the summary: every finish ("Minsort fertig: ...") with how long after it was sent it
+  speech_replay.py LOG [--synth FILE] [--each] [--check-seconds N] [--cache FILE]
+      the summary: every finish ("Minsort fertig nach ...") with how long after it was sent it
       was heard, the latest utterance and the backlog at the end; --each lists every utterance.
       --check-seconds N exits with 1 when a finish is heard more than N s after it was sent (one
       that a key cut off before its turn: when its turn would have come), or there is none.
@@ -21,6 +25,9 @@ Usage:
       percentile and longest, Orca's role word "Benachrichtigung" (0.70 s) included. FILE has one
       line per algorithm's part of a press, mode, number of values, algorithm and text separated by
       tabs, as tst_accessibility writes it with TAVOLINE_PRESSES=FILE.
+  speech_replay.py LOG --synth FILE --pairs
+      each utterance as Orca sent it, as the synthesiser got it, its seconds, and "stopped" where a
+      key's cancel or the session's end stopped the synthesis (its seconds are a part), tab-separated.
   speech_replay.py --fit [FILE]
       fits seconds = a + b * characters over the sentences of FILE (one a line; without FILE the
       program's own, built in) and prints a, b and how far each sentence is off.
@@ -41,6 +48,17 @@ import wave
 # list of voices, [{...}]. script(1) ends the lines with \r\n.
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$")
 INTERRUPTED = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - DEFAULT: Interrupting presentation")
+# What the espeak-ng module was handed, " Tue Jan  5 00:19:44 2027 [41831]: Espeak-ng: Requested
+# data: |<speak>TEXT</speak>| 0 113", TEXT maybe over several lines, then the audio it made.
+HANDED = re.compile(r"^ ?\w+ \w+ +\d+ (\d\d):(\d\d):(\d\d) \d+ \[(\d+)\]: Espeak-ng: Requested data: \|(.*)$")
+HANDED_END = re.compile(r"^(.*)\| -?\d+ -?\d+$", re.S)
+AUDIO = re.compile(r"\]: Espeak-ng: pushing (\d+) samples$")
+# The module made all the audio of a text; one that a key's cancel or the end of the session
+# stopped has only a part of it counted.
+FINISHED = re.compile(r"\]: Espeak-ng: Leaving module_speak\(\) normally\.$")
+# espeak-ng's rate; the module's own rate, EspeakNormalRate of speech-dispatcher's espeak-ng.conf.
+SAMPLES_PER_SECOND = 22050
+MODULE_RATE = 170
 # A run's end, "Minsort fertig nach 4950 Vergleichsschritten.", not a milestone ("Stellen 1 bis 37
 # fertig.") nor a bar.
 FINISH = re.compile(r"(Minsort|Bubblesort|Quicksort) fertig nach")
@@ -110,7 +128,7 @@ class Durations:
         if text not in self.known:
             with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
                 # "--" keeps a text that starts with "-" from being read as an option.
-                subprocess.run(["espeak-ng", "-v", "de", "-w", wav.name, "--", text], check=True,
+                subprocess.run(["espeak-ng", "-v", "de", "-s", str(MODULE_RATE), "-w", wav.name, "--", text], check=True,
                                stdout=subprocess.DEVNULL)
                 with wave.open(wav.name) as w:
                     self.known[text] = w.getnframes() / w.getframerate()
@@ -147,6 +165,89 @@ def read_log(path):
             last = t
             events.append(("say", t, said.group(4)) if said else ("stop", t, None))
     return events
+
+
+def unmarked(ssml):
+    """The text espeak-ng reads of Orca's SSML: without its marks, its runs of spaces made one."""
+    text = re.sub(r"<[^>]*>", "", ssml)
+    for entity, char in (("&lt;", "<"), ("&gt;", ">"), ("&quot;", '"'), ("&apos;", "'"), ("&amp;", "&")):
+        text = text.replace(entity, char)
+    return " ".join(text.split())
+
+
+def read_synth_log(path):
+    """What the module was handed, in order: [time, text, seconds of the audio it made, whether a
+    cancel stopped it]."""
+    handed = []
+    day = 0.0
+    last = None
+    pending = None
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            line = line.rstrip("\r\n")
+            if pending is not None:
+                pending[1] += "\n" + line
+            else:
+                begun = HANDED.match(line)
+                if not begun:
+                    audio = AUDIO.search(line)
+                    if audio and handed:
+                        handed[-1][2] += int(audio.group(1)) / SAMPLES_PER_SECOND
+                    elif FINISHED.search(line) and handed:
+                        handed[-1][3] = False
+                    continue
+                hours, minutes, seconds, micro, text = begun.groups()
+                t = seconds_of(hours, minutes, seconds) + int(micro) / 1e6 + day
+                if last is not None and t < last - 12 * 3600:  # past midnight
+                    day += 24 * 3600
+                    t += 24 * 3600
+                # The module takes the seconds and the microseconds apart: just after a full second
+                # the seconds may still be the one before.
+                if last is not None and last - 1 < t < last:
+                    t += 1
+                last = t
+                pending = [t, text]
+            ended = HANDED_END.match(pending[1])
+            if ended:
+                handed.append([pending[0], unmarked(ended.group(1)), 0.0, True])
+                pending = None
+    return handed
+
+
+def with_synth(events, handed):
+    """The log's key presses among the utterances as the module got them; each utterance's duration."""
+    stops = [e for e in events if e[0] == "stop"]
+    merged = sorted(stops + [("say", t, text) for t, text, _, _ in handed], key=lambda e: e[1])
+    seconds = {}
+    for _, text, length, stopped in sorted(handed, key=lambda h: h[3]):
+        seconds.setdefault(text, length)
+    return merged, seconds.__getitem__
+
+
+def letters(text):
+    return "".join(c for c in text.lower() if c.isalnum())
+
+
+def contains_in_order(whole, part):
+    rest = iter(whole)
+    return all(c in rest for c in part)
+
+
+def pairs(events, handed, out=sys.stdout):
+    """Orca's SPEECH OUTPUT lines side by side with what the module got. The server only adds words
+    for symbols, so each text the module got holds the letters of the one Orca sent, in order; what a
+    key cancelled before the module got it is left out."""
+    said = [text for kind, _, text in events if kind == "say"]
+    i = 0
+    for _, text, length, stopped in handed:
+        while i < len(said) and not contains_in_order(letters(text), letters(said[i])):
+            i += 1
+        if i == len(said):
+            print("no utterance of Orca's for what the module got: '%s'" % text, file=sys.stderr)
+            return 1
+        print("%s\t%s\t%.3f\t%s" % (said[i], text, length, "stopped" if stopped else ""), file=out)
+        i += 1
+    return 0
 
 
 def replay(events, duration):
@@ -281,6 +382,8 @@ def fit(sentences, duration):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("log", nargs="?", help="Orca's debug log")
+    parser.add_argument("--synth", metavar="FILE", help="the espeak-ng module's log: texts, times and durations")
+    parser.add_argument("--pairs", action="store_true", help="each utterance as sent and as synthesised")
     parser.add_argument("--each", action="store_true", help="list every utterance")
     parser.add_argument("--check-seconds", type=float, metavar="N",
                         help="exit with 1 when a finish is heard more than N s after it was sent, or there is none")
@@ -304,7 +407,13 @@ def main():
             return 0
         if not args.log:
             parser.error("no log given")
-        delays = report(replay(read_log(args.log), duration), args.each)
+        events = read_log(args.log)
+        if args.synth:
+            handed = read_synth_log(args.synth)
+            if args.pairs:
+                return pairs(events, handed)
+            events, synthesised = with_synth(events, handed)
+        delays = report(replay(events, synthesised if args.synth else duration), args.each)
         if args.check_seconds is not None:
             late = [d for d in delays if d > args.check_seconds]
             if late or not delays:

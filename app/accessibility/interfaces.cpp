@@ -233,22 +233,65 @@ private:
     mutable QAccessible::Id m_line = 0;
 };
 
+// The text of a notification, as a label inside it: Orca says a notification's name, but shows on
+// the braille display, and keeps in its history, only the labels inside it, and then only those
+// whose text differs from the notification's name.
+class NotificationText : public LeafAccessible {
+public:
+    NotificationText(QWidget *window, QAccessibleInterface *notification)
+        : LeafAccessible(window), m_notification(notification)
+    {
+    }
+
+    QAccessibleInterface *parent() const override { return m_notification; }
+    QString text(QAccessible::Text kind) const override;
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessibleInterface *m_notification;
+};
+
 // Speaks, wherever the focus is: Orca presents a notification each time it is shown. It is no
-// widget, so the window lists it among its last children.
+// widget, so the window lists it among its last children. Its name stays empty, so that Orca says
+// the role and then the text of its label, and shows that text in braille.
 class ProgressNotification : public LeafAccessible {
 public:
-    using LeafAccessible::LeafAccessible;
-
-    QString text(QAccessible::Text kind) const override
+    explicit ProgressNotification(QWidget *window)
+        : LeafAccessible(window),
+          m_text(QAccessible::registerAccessibleInterface(new NotificationText(window, this)))
     {
-        return kind == QAccessible::Name ? message : QString();
     }
+    ~ProgressNotification() override { QAccessible::deleteAccessibleInterface(m_text); }
+    ProgressNotification(const ProgressNotification &) = delete;
+    ProgressNotification &operator=(const ProgressNotification &) = delete;
+
+    QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::accessibleInterface(m_text) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child == this->child(0) ? 0 : -1;
+    }
 
     QString message;
+
+private:
+    QAccessible::Id m_text;
 };
+
+QString NotificationText::text(QAccessible::Text kind) const
+{
+    return kind == QAccessible::Name ? static_cast<const ProgressNotification *>(m_notification)->message
+                                     : QString();
+}
 
 class WindowAccessible : public QAccessibleWidget {
 public:

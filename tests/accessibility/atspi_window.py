@@ -126,7 +126,12 @@ heard = []
 
 def on_event(event):
     if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
-        heard.append((event.type, event.source.name))
+        # Its text is a label inside it, which Orca shows in braille only where it differs from the
+        # notification's name: that stays empty.
+        labels = [child for child in event.source if child.getRole() == pyatspi.ROLE_LABEL]
+        check(event.source.name == "" and len(labels) == 1,
+              f"a notification named {event.source.name!r} with {len(labels)} labels")
+        heard.append((event.type, labels[0].name if labels else event.source.name))
     elif event.source.getRole() == pyatspi.ROLE_CHART:
         heard.append((event.type, event.source.description))
 

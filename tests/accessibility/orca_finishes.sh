@@ -31,27 +31,27 @@ esac
 start_orca_test "${4:-}"
 start_heard_program "$program"
 
-key Tab "Start / Neu push button."
-key Tab "Sortierverfahren editable combo box." "Minsort."
+key Tab "Start Schrägstrich Neu Druckknopf."
+key Tab "Sortierverfahren Bearbeitbares Auswahlfeld." "Minsort."
 # Each item but the first announces its new run; the separator chooses none.
 if ((mode > 1)); then
     for ((item = 1; item < mode - 1; item++)); do
-        hear Down "notification .*"
+        hear Down "Benachrichtigung\\. .*"
     done
     if ((mode > 4)); then
-        hear Down "notification Vergleich von ${sorts[0]} und ${sorts[1]}, je 100 neue Werte\\."
+        hear Down "Benachrichtigung\\. Vergleich von ${sorts[0]} und ${sorts[1]}, je 100 neue Werte\\."
     else
-        hear Down "notification ${sorts[0]}, 100 neue Werte\\."
+        hear Down "Benachrichtigung\\. ${sorts[0]}, 100 neue Werte\\."
     fi
 fi
-key Tab "Einzelschritt push button."
-key Tab "automatisch push button."
-key Tab "Millisekunden pro Schritt slider 300."
+key Tab "Einzelschritt Druckknopf."
+key Tab "automatisch Druckknopf."
+key Tab "Millisekunden pro Schritt Schieber 300."
 # Until the slider first moves, the timer keeps its 1000 ms although the slider shows 300.
 key Home "10"
 [[ $speed == Home ]] || key End "300"
-key shift+Tab "automatisch push button."
-hear space "notification Automatisch an, alle $interval Millisekunden ein Schritt\\."
+key shift+Tab "automatisch Druckknopf."
+hear space "Benachrichtigung\\. Automatisch an, alle $interval Millisekunden ein Schritt\\."
 started=$mark
 
 # The end is read over AT-SPI, not from Orca: a lost finish must not look like a sort that is still
@@ -95,15 +95,15 @@ on_failure said_counts
 # A finish may wait until what was said before it has been said.
 poll 30 "Orca saying the finish of ${finished[*]} after the end" all_said
 if [[ $mode == 2 ]]; then
-    hear space "notification Automatisch aus\\."
+    hear space "Benachrichtigung\\. Automatisch aus\\."
 else
     # A second one would come at once, with the stop or the next tick.
     set_mark
     quiet 3 ".*($(IFS='|' && echo "${sorts[*]}")) fertig nach .*"
 fi
 read_heard
-echo "How late a listener would hear it (espeak-ng's German voice, Orca's queue):"
-/usr/bin/python3 "$here/../../tools/speech_replay.py" "$log" | sed 's/^/    /'
+echo "How late a listener would hear it (the audio espeak-ng made through speech-dispatcher, Orca's queue):"
+/usr/bin/python3 "$here/../../tools/speech_replay.py" "$log" --synth "$speech_log" | sed 's/^/    /'
 for sort in "${sorts[@]}"; do
     expected=0
     [[ " ${finished[*]} " == *" $sort "* ]] && expected=1

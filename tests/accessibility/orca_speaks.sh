@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Runs Orca over a real AT-SPI bus with the real program under a window manager, tabs through the
-# window, presses "Einzelschritt" and checks what Orca says, from the SPEECH OUTPUT lines of its
-# debug log. There is no sound card: without a speech server Orca still logs every utterance.
+# window, presses "Einzelschritt" and checks what Orca says in German, as speech-dispatcher hands it
+# to espeak-ng (see orca_session.sh).
 # Usage: orca_speaks.sh PROGRAM [TRANSCRIPT]   (TRANSCRIPT: where to keep the spoken lines; a failure
-# keeps Orca's whole debug log beside it as orca_debug.log. TAVOLINE_ORCA_LOG=FILE keeps that log
-# in FILE whatever the outcome.)
+# keeps Orca's whole debug log beside it as orca_debug.log, the speech module's as speech.log.
+# TAVOLINE_ORCA_LOG=FILE keeps them in FILE and FILE.speech whatever the outcome.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/orca_session.sh"
@@ -15,75 +15,75 @@ start_orca_test "${2:-}"
 start_heard_program "$1"
 
 value='[0-9]+'
-minsort_step="notification An Stelle $value ist $value (nicht )?kleiner als $value(, neues Minimum)?\\."
+minsort_step="Benachrichtigung\\. An Stelle $value ist $value (nicht )?kleiner als $value(, neues Minimum)?\\."
 bubblesort_step="Stelle $value, $value (nicht )?größer als $value(, Tausch)?\\."
 
-key Tab "Start / Neu push button."
-key Tab "Sortierverfahren editable combo box." "Minsort."
-key Tab "Einzelschritt push button."
+key Tab "Start Schrägstrich Neu Druckknopf."
+key Tab "Sortierverfahren Bearbeitbares Auswahlfeld." "Minsort."
+key Tab "Einzelschritt Druckknopf."
 # Each step says what it compared: Minsort's scan starts at place 2 against the minimum at place 1.
-hear space "notification An Stelle 2 ist $value (nicht )?kleiner als $value(, neues Minimum)?\\. Durchgang ab Stelle 1\\."
+hear space "Benachrichtigung\\. An Stelle 2 ist $value (nicht )?kleiner als $value(, neues Minimum)?\\. Durchgang ab Stelle 1\\."
 hear space "$minsort_step"
-key shift+Tab "Sortierverfahren editable combo box."
-hear Down "notification Bubblesort, 100 neue Werte\\."
-key Tab "Einzelschritt push button."
-hear space "notification $bubblesort_step"
-key shift+Tab "Sortierverfahren editable combo box."
-hear Down "notification Quicksort, 100 neue Werte\\."
-key Tab "Einzelschritt push button."
-hear space "notification Bereich 1 bis 100, Pivot $value\\. .*"
-key shift+Tab "Sortierverfahren editable combo box."
+key shift+Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
+hear Down "Benachrichtigung\\. Bubblesort, 100 neue Werte\\."
+key Tab "Einzelschritt Druckknopf."
+hear space "Benachrichtigung\\. $bubblesort_step"
+key shift+Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
+hear Down "Benachrichtigung\\. Quicksort, 100 neue Werte\\."
+key Tab "Einzelschritt Druckknopf."
+hear space "Benachrichtigung\\. Bereich 1 bis 100, Pivot $value\\. .*"
+key shift+Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
 # The separator line is read by its name, arrowed onto and when the focus comes back to it.
-hear Down "notification Kein Sortierverfahren gewählt\\." " ?Trennlinie"
-key Tab "Einzelschritt push button."
-key shift+Tab "Sortierverfahren editable combo box." "Trennlinie."
-hear Down "notification Vergleich von Minsort und Bubblesort, je 100 neue Werte\\."
-key Tab "Einzelschritt push button."
+hear Down "Benachrichtigung\\. Kein Sortierverfahren gewählt\\." "Trennlinie"
+key Tab "Einzelschritt Druckknopf."
+key shift+Tab "Sortierverfahren Bearbeitbares Auswahlfeld." "Trennlinie."
+hear Down "Benachrichtigung\\. Vergleich von Minsort und Bubblesort, je 100 neue Werte\\."
+key Tab "Einzelschritt Druckknopf."
 # One clause per algorithm, the upper panel first.
-hear space "notification Minsort\\. An Stelle 2 ist .* Bubblesort\\. $bubblesort_step"
+hear space "Benachrichtigung\\. Minsort\\. An Stelle 2 ist .* Bubblesort\\. $bubblesort_step"
 
 # The fastest speed with 10 values, the size typed out of range: it is corrected at the start.
-key Tab "automatisch push button."
-key Tab "Millisekunden pro Schritt slider 300."
+key Tab "automatisch Druckknopf."
+key Tab "Millisekunden pro Schritt Schieber 300."
 key Home "10"
-key Tab "Feldgröße check box not checked."
-key space "checked"
-key Tab "Feldgröße 100 spin button."
+key Tab "Feldgröße Kontrollkästchen nicht ausgewählt."
+key space "ausgewählt"
+key Tab "Feldgröße 100 Einstellknopf."
 # Orca echoes no key here; the next key waits until the field has taken it.
 key 5
-key Tab "Schrittanzeige check box not checked."
-key Tab "Start / Neu push button."
-hear space "notification 5 ist zu klein, Feldgröße 10\\. Vergleich von Minsort und Bubblesort, je 10 neue Werte\\."
+key Tab "Schrittanzeige Kontrollkästchen nicht ausgewählt."
+key Tab "Start Schrägstrich Neu Druckknopf."
+hear space "Benachrichtigung\\. 5 ist zu klein, Feldgröße 10\\. Vergleich von Minsort und Bubblesort, je 10 neue Werte\\."
 
 # 10-ms stepping to the end: the finish comes within the quiet time after the key and is spoken
 # right after it, with the stop. No utterance is lost to a flood of events.
-key Tab "Sortierverfahren editable combo box."
-key Tab "Einzelschritt push button."
-key Tab "automatisch push button."
-hear space "notification Automatisch an, alle 10 Millisekunden ein Schritt\\." \
-    "notification Minsort fertig nach 45 Vergleichsschritten\\. Bubblesort fertig nach 54 Vergleichsschritten\\. Automatisch aus\\."
+key Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
+key Tab "Einzelschritt Druckknopf."
+key Tab "automatisch Druckknopf."
+hear space "Benachrichtigung\\. Automatisch an, alle 10 Millisekunden ein Schritt\\." \
+    "Benachrichtigung\\. Minsort fertig nach 45 Vergleichsschritten\\. Bubblesort fertig nach 54 Vergleichsschritten\\. Automatisch aus\\."
 # Bubblesort's timer ticks on after its end: its finish is spoken once, then nothing per tick.
-key shift+Tab "Einzelschritt push button."
-key shift+Tab "Sortierverfahren editable combo box."
-hear Up "notification Kein Sortierverfahren gewählt\\."
-hear Up "notification Quicksort, 10 neue Werte\\."
-hear Up "notification Bubblesort, 10 neue Werte\\."
-key Tab "Einzelschritt push button."
-key Tab "automatisch push button."
-hear space "notification Automatisch an, alle 10 Millisekunden ein Schritt\\." "notification Bubblesort fertig nach 54 Vergleichsschritten\\."
+key shift+Tab "Einzelschritt Druckknopf."
+key shift+Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
+hear Up "Benachrichtigung\\. Kein Sortierverfahren gewählt\\."
+hear Up "Benachrichtigung\\. Quicksort, 10 neue Werte\\."
+hear Up "Benachrichtigung\\. Bubblesort, 10 neue Werte\\."
+key Tab "Einzelschritt Druckknopf."
+key Tab "automatisch Druckknopf."
+hear space "Benachrichtigung\\. Automatisch an, alle 10 Millisekunden ein Schritt\\." "Benachrichtigung\\. Bubblesort fertig nach 54 Vergleichsschritten\\."
 set_mark
-quiet 3 "notification .*"
-hear space "notification Automatisch aus\\."
+quiet 3 "Benachrichtigung\\..*"
+hear space "Benachrichtigung\\. Automatisch aus\\."
 
 # Flat review over the bars of the shown chart, from "automatisch": the bars are one line just
 # above that of the controls, read left to right; "read title" reads the window's title. Under load
 # Qt may give up waiting for Orca's answer to a key and handle the key as well. On this button
 # these keys do nothing; an arrow key would move the focus, and in a text field the caret, either
 # of which ends flat review, so the walk from bar to bar (KP_Right, KP_Left) is left out here.
-hear KP_Subtract "Entering flat review\\." "automatisch"
+hear KP_Subtract "Die Übersicht betreten\\." "automatisch"
 hear KP_Home "Stelle 1 mit $value, .* Stelle 2 mit $value, .* Stelle 10 mit $value, .*"
 hear KP_Begin "Stelle 1 mit $value, .*"
-hear Insert+KP_Enter "Tavoline visualisiert im Vergleich "
+hear Insert+KP_Enter "Tavoline visualisiert im Vergleich"
 no_flood
 read_heard
-! spoken | grep "dash characters" || fail "Orca read the separator line's dashes"
+! spoken | grep -E "dash characters|Bindestrich Bindestrich" || fail "Orca read the separator line's dashes"

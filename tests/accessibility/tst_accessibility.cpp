@@ -60,7 +60,7 @@ void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *source = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && source && source->role() == QAccessible::Notification) {
-        notifications.push_back({source->text(QAccessible::Name), fakeNow});
+        notifications.push_back({source->child(0)->text(QAccessible::Name), fakeNow});
         return;
     }
     ++otherEvents;
@@ -144,6 +144,7 @@ private slots:
     void clicksAreToldOnceTheScreenReaderHasCaughtUp_data();
     void clicksAreToldOnceTheScreenReaderHasCaughtUp();
     void noTextIsOverwrittenBeforeItIsRead();
+    void aNotificationsTextIsALabelInside();
     void finishOnTheRealClock();
     void automaticButtonIsPressedWhileTheTimerSteps_data();
     void automaticButtonIsPressedWhileTheTimerSteps();
@@ -698,7 +699,7 @@ void TestAccessibility::noTextIsOverwrittenBeforeItIsRead()
     const NotificationRing &ring = announcer->notifications();
     QStringList stillThere;
     for (int index = 0; index < NotificationRing::Size; ++index)
-        stillThere << ring.at(index)->text(QAccessible::Name);
+        stillThere << ring.at(index)->child(0)->text(QAccessible::Name);
     for (const QString &text : texts)
         QVERIFY2(stillThere.contains(text), qPrintable(text));
     QAccessibleInterface *root = interfaceOf(window.get());
@@ -708,6 +709,35 @@ void TestAccessibility::noTextIsOverwrittenBeforeItIsRead()
         QCOMPARE(root->indexOfChild(ring.at(index)), notificationsFrom + index);
         QCOMPARE(ring.at(index)->parent(), root);
     }
+}
+
+// Orca shows a notification in braille, and keeps it in its history, from the labels inside it
+// that have no relations and a text other than the notification's name.
+void TestAccessibility::aNotificationsTextIsALabelInside()
+{
+    startRun(0, 10);
+    notifications.clear();
+    click(window->Button2);
+    advance(Announcer::BurstGap);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    const NotificationRing &ring = announcer->notifications();
+    int shown = 0;
+    for (int index = 0; index < NotificationRing::Size; ++index) {
+        QAccessibleInterface *notification = ring.at(index);
+        QCOMPARE(notification->text(QAccessible::Name), QString());
+        QCOMPARE(notification->childCount(), 1);
+        QAccessibleInterface *label = notification->child(0);
+        QVERIFY(label && label->isValid());
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->parent(), notification);
+        QCOMPARE(notification->indexOfChild(label), 0);
+        QVERIFY(label->relations().isEmpty());
+        QVERIFY(!label->state().invisible);
+        if (label->text(QAccessible::Name) == notifications.front().text)
+            ++shown;
+    }
+    QVERIFY(!notifications.front().text.isEmpty());
+    QCOMPARE(shown, 1);
 }
 
 // The pace once on the real clock, as the program runs it: 10 values at the fastest speed end

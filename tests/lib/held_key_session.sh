@@ -20,6 +20,7 @@
 # shellcheck disable=SC2154 # atspi_dir, a11y_bus and window come from the sessions sourced before
 start_held_key_session() {
     reader=$1
+    # shellcheck disable=SC2034 # Orca writes it, orca_session.sh keeps it
     log=$atspi_dir/orca.log
     start_window_manager
     xset r on
@@ -41,7 +42,7 @@ start_held_key_session() {
     # The charts, above the controls' panels.
     start_watched "the charts' watcher" "$3" "$window" 0 0 731 380 >"$atspi_dir/changes.log" 2>"$atspi_dir/watcher.log"
     on_failure watcher_report
-    [[ $reader != orca ]] || poll 30 "Orca reading the focused check box" said "Schrittanzeige check box not checked."
+    [[ $reader != orca ]] || poll 30 "Orca reading the focused check box" said "Schrittanzeige Kontrollkästchen nicht ausgewählt."
     # The first run starts on its own, 100 ms after the window.
     poll 30 "the charts still after the first run" still 1
 }
@@ -62,7 +63,7 @@ still() {
 # charts have been still for a second.
 press() {
     [[ $reader == orca ]] && set_mark
-    xdotool key "$1"
+    xdotool key "$1" || fail "xdotool could not press $1"
     [[ $reader != orca || -z "${2:-}" ]] || poll 30 "after $1, Orca saying '$2'" said "$2"
     poll 30 "the charts still after $1" still 1
 }
@@ -78,9 +79,9 @@ hold() {
     local key=space before end_picture
     if [[ $1 == combo ]]; then
         key=Down
-        press Down "notification Bubblesort, 100 neue Werte."
-        press Down "notification Quicksort, 100 neue Werte."
-        press Down "notification Kein Sortierverfahren gewählt."
+        press Down "Benachrichtigung. Bubblesort, 100 neue Werte."
+        press Down "Benachrichtigung. Quicksort, 100 neue Werte."
+        press Down "Benachrichtigung. Kein Sortierverfahren gewählt."
     fi
     end_picture=$(changes | tail -1 | cut -d' ' -f2)
     before=$(changes | wc -l)
@@ -91,12 +92,12 @@ hold() {
     fi
     # shellcheck disable=SC2034 # tools/held_key.sh reads it
     pressed=$EPOCHREALTIME
-    xdotool keydown "$key"
+    xdotool keydown "$key" || fail "xdotool could not hold $key down"
     sleep "$2"
     # shellcheck disable=SC2034 # orca_held_key.sh and tools/held_key.sh read it
     released=$EPOCHREALTIME
-    xdotool keyup "$key"
-    [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up
+    xdotool keyup "$key" || fail "xdotool could not let go of $key"
+    [[ $1 != combo ]] || xdotool key --delay 33 Up Up Up || fail "xdotool could not press Up three times"
     last_key=$EPOCHREALTIME
     poll 300 "the program doing what the last key asks for" handled_by_now "$1"
 }
@@ -116,14 +117,22 @@ handled_by_now() {
 # lag: seconds from the last key until it was handled.
 lag() { awk -v a="$handled_at" -v b="$last_key" 'BEGIN { printf "%.2f", a - b }'; }
 
-# Orca's log gives the time of day, here today's: each utterance since the hold began, with the
-# time Orca began it.
+# Each utterance since the hold began, with the time of day the module was handed it, here today's;
+# a notification's role word and its text as one.
 spoken_at() {
-    local midnight
+    local midnight i n=${#heard[@]}
     midnight=$(date -d 'today 00:00' +%s)
-    tr -d '\r' <"$log" | sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\(\[\?{.*}\]\?\)\?\$/\1 \2/p" |
-        tail -n +$((spoken_before + 1)) |
-        awk -v midnight="$midnight" '{ split($1, t, ":"); $1 = sprintf("%.6f", midnight + t[1] * 3600 + t[2] * 60 + t[3]); print }'
+    for ((i = spoken_before; i < n; i++)); do
+        if [[ ${heard[i]} == "$notified" ]] && ((i + 1 < n)); then
+            echo "${heard_at[i]} $notified ${heard[i + 1]}"
+            i=$((i + 1))
+        else
+            echo "${heard_at[i]} ${heard[i]}"
+        fi
+    done | awk -v midnight="$midnight" '{ split($1, t, ":"); $1 = sprintf("%.6f", midnight + t[1] * 3600 + t[2] * 60 + t[3]); print }'
 }
-# spoken_between FROM TO [PATTERN]: the utterances (that match PATTERN) Orca began in that time.
-spoken_between() { spoken_at | awk -v from="$1" -v to="$2" -v p="${3:-}" '$1 >= from && $1 < to && $0 ~ p' | cut -d' ' -f2-; }
+# spoken_between FROM TO [PATTERN]: the utterances (that match PATTERN) Orca began in that time; in a
+# pipeline, after read_heard.
+spoken_between() {
+    spoken_at | awk -v from="$1" -v to="$2" -v p="${3:-}" '$1 >= from && $1 < to && $0 ~ p' | cut -d' ' -f2-
+}
