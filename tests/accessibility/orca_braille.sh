@@ -81,16 +81,16 @@ value='[0-9]+'
 key Tab "Start Schrägstrich Neu Druckknopf."
 key Tab "Sortierverfahren Bearbeitbares Auswahlfeld." "Minsort."
 key Tab "Einzelschritt Druckknopf."
-hear space "Benachrichtigung\\. Durchgang ab Stelle 1, .*"
-hear space "Benachrichtigung\\. Stelle $value Doppelpunkt: .*"
+hear space "Benachrichtigung\\. An Stelle 2 ist .* Durchgang ab Stelle 1\\."
+hear space "Benachrichtigung\\. An Stelle $value ist .*"
 # Quicksort's steps are the longest.
 key shift+Tab "Sortierverfahren Bearbeitbares Auswahlfeld."
-hear Down "Benachrichtigung\\. Bubblesort Doppelpunkt: 100 neue Werte\\."
-hear Down "Benachrichtigung\\. Quicksort Doppelpunkt: 100 neue Werte\\."
+hear Down "Benachrichtigung\\. Bubblesort, 100 neue Werte\\."
+hear Down "Benachrichtigung\\. Quicksort, 100 neue Werte\\."
 key Tab "Einzelschritt Druckknopf."
 hear space "Benachrichtigung\\. Bereich 1 bis 100, .*"
 hear space "Benachrichtigung\\. .*"
-hear F2 "Benachrichtigung\\. Quicksort Doppelpunkt: 100 Werte, .*"
+hear F2 "Benachrichtigung\\. Quicksort, 100 Werte, .*"
 poll 20 "each notification shown on the braille display, whole" shown_whole
 count=$(sent_notifications | wc -l)
 ((count >= 7)) || fail "Orca sent only $count notifications"

@@ -10,7 +10,7 @@ programs=(
     Xvfb xvfb-run xauth xdotool xprop xdpyinfo xset convert identify compare
     # The accessibility bus and Orca.
     dbus-run-session dbus-monitor dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd
-    orca matchbox-window-manager espeak-ng
+    orca matchbox-window-manager espeak-ng speech-dispatcher localedef brltty
     # The window under Wayland, and the X server of its compositor.
     weston weston-debug weston-screenshooter Xwayland
     # The installed tree, the package, the manual page and memcheck.
@@ -23,9 +23,12 @@ for program in "${programs[@]}"; do
     command -v "$program" >/dev/null || missing+=("$program")
 done
 # The system's own Python, which Debian's pyatspi and pefile belong to.
-for module in pyatspi pefile; do
+for module in pyatspi pefile brlapi; do
     /usr/bin/python3 -c "import $module" 2>/dev/null || missing+=("the Python module $module")
 done
+# speech-dispatcher's espeak-ng module and its ALSA output, which the Orca tests hear through.
+[[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] || missing+=("speech-dispatcher's espeak-ng module")
+compgen -G "/usr/lib/*/speech-dispatcher/spd_alsa.so" >/dev/null || missing+=("speech-dispatcher's ALSA output")
 [[ -f "$mingw_include/windows.h" ]] || missing+=("MinGW's $mingw_include/windows.h")
 # Users have Mesa's drivers, and Qt would load them under Wayland: the tests see that case.
 compgen -G "/usr/lib/*/dri/swrast_dri.so" >/dev/null || missing+=("Mesa's software GL driver swrast_dri.so")
@@ -34,4 +37,4 @@ if ((${#missing[@]} > 0)); then
     echo "FAIL: missing for the tests (tools/install-deps.sh test installs them): ${list%, }"
     exit 1
 fi
-echo "required tools: all ${#programs[@]} programs, both Python modules, the Windows headers and Mesa's driver are there"
+echo "required tools: all ${#programs[@]} programs, the Python modules, the Windows headers and Mesa's driver are there"
