@@ -52,7 +52,7 @@ public:
     // after at most this and the role word.
     static constexpr Time MilestoneLimit{3000};
     // How long a listener hears a notification of `text`: the screen reader says its role first
-    // (Orca's "notification", measured with espeak-ng: 0.97 s; "Benachrichtigung" is longer).
+    // (German Orca's "Benachrichtigung." through speech-dispatcher and espeak-ng: 1.08 to 1.19 s).
     static Time heardFor(const QString &text) { return Time{1100} + speakingTime(text); }
 
     // A child of `window`, whose controls it reads; `clock` is a steady clock, the real one if empty.

@@ -17,7 +17,6 @@ in_atspi_session "$@"
 # which writes each line shown to $shown. Its BrlAPI server listens on a socket numbered after this
 # test's process, /var/lib/BrlAPI/$$, where brltty keeps its sockets: not the user's brltty (0),
 # whose display Orca would otherwise take over. No screen, no speech of brltty's own.
-brlapi_socket=
 start_braille_display() {
     need brltty brltty
     local dir=$atspi_dir/braille
@@ -25,6 +24,8 @@ start_braille_display() {
     shown=$dir/shown
     : >"$shown"
     brlapi_socket=/var/lib/BrlAPI/$$
+    # brltty leaves it behind.
+    atspi_leftovers+=("$brlapi_socket")
     start_watched brltty brltty -n -e -b vr -d "server:$dir/display" -x no -s no -A "host=:$$,auth=none" \
         -f /dev/null -F "$dir/preferences" -W "$dir" -U "$dir" -P "$dir/pid" >"$dir/brltty.log" 2>&1 </dev/null
     on_failure brltty_report
@@ -55,7 +56,6 @@ saved() { grep -c "^saveMessage (queue length: " "$log" || true; }
 
 end_braille_test() {
     local status=$?
-    [[ -z "$brlapi_socket" ]] || rm -f "$brlapi_socket"
     [[ -z "${2:-}" ]] || cp "$shown" "$(dirname "$2")/braille.txt" 2>/dev/null || true
     end_orca_test "$status"
 }

@@ -25,6 +25,8 @@ in_atspi_session() {
 }
 
 atspi_pids=()
+# Files that what the session started leaves outside its folder.
+atspi_leftovers=()
 # Ends what start_atspi and its callers started, newest first, then what xvfb_session.sh made.
 end_atspi_session() {
     end_session
@@ -33,6 +35,7 @@ end_atspi_session() {
         kill "${atspi_pids[i]}" 2>/dev/null || true
         wait "${atspi_pids[i]}" 2>/dev/null || true
     done
+    ((${#atspi_leftovers[@]} == 0)) || rm -f "${atspi_leftovers[@]}"
     [[ -n "${atspi_dir:-}" ]] && rm -rf "$atspi_dir"
     return 0
 }
