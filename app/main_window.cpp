@@ -14,6 +14,9 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -46,7 +49,11 @@ QFont arial(int pixelHeight)
 }
 
 constexpr int ComboItemHeight = 17;
-constexpr int SeparatorItem = 3;
+// What Label1's height in main_window.ui holds: a line of counts per sort.
+constexpr std::size_t CountLines = 3;
+static_assert(
+    AllVisualisers.size() <= CountLines,
+    "Label1 holds a line of counts per sort: make it higher in main_window.ui, then raise CountLines");
 
 } // namespace
 
@@ -61,10 +68,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The caption overlaps the track bar's left end; beneath it, it still shows through, and the
     // track bar gets every press along its whole length.
     Label2->stackUnder(TrackBar1);
-    for (int i = 0; i < ComboBox1->count(); ++i)
+    checkModeItems(ComboBox1);
+    for (int i = 0; i < ComboBox1->count(); ++i) {
         ComboBox1->setItemData(i, QSize(0, ComboItemHeight), Qt::SizeHintRole);
-    // Read out, the separator line would be a row of dashes.
-    ComboBox1->setItemData(SeparatorItem, QStringLiteral("Trennlinie"), Qt::AccessibleTextRole);
+        if (const QString &spoken = modeLayouts()[std::size_t(i)].accessibleItem; !spoken.isEmpty())
+            ComboBox1->setItemData(i, spoken, Qt::AccessibleTextRole);
+    }
     readFieldByItemsAccessibleText(ComboBox1);
     // Typed text stays as typed: Qt's inline completion would turn "B" into "Bubblesort" and start
     // a run, and report every key twice.
@@ -138,9 +147,9 @@ int TForm1::selectedItemIndex() const
 void TForm1::FormCreate()
 {
     Mode = 1;
-    Minsort = std::make_unique<TMinsort>();
-    Bubblesort = std::make_unique<TBubblesort>();
-    Quicksort = std::make_unique<TQuicksort>();
+#define TAVOLINE_SORT_CREATION(name) name = std::make_unique<T##name>();
+    TAVOLINE_FOR_EACH_SORT(TAVOLINE_SORT_CREATION)
+#undef TAVOLINE_SORT_CREATION
 }
 
 void TForm1::Button1Click()
@@ -230,14 +239,19 @@ void TForm1::TrackBar1Change()
 
 void ShowCounts()
 {
-    if (!Form1->CheckBox1->isChecked())
+    if (!Form1->CheckBox1->isChecked()) {
         Form1->Label1->setText(QString());
-    else
-        Form1->Label1->setText(QStringLiteral("Bubblesort: %1 Vergleichsschritte.\r\n"
-                                              "Minsort: %2 Vergleichsschritte.\r\n"
-                                              "Quicksort: %3 Vergleichsschritte.")
-                                   .arg(Bubblesort->Comparisons)
-                                   .arg(Minsort->Comparisons)
-                                   .arg(Quicksort->Comparisons));
+    } else {
+        // A line for every sort, in the order of their names.
+        std::vector<Visualiser> sorts(AllVisualisers.begin(), AllVisualisers.end());
+        std::sort(sorts.begin(), sorts.end(),
+                  [](Visualiser a, Visualiser b) { return nameOf(a) < nameOf(b); });
+        QStringList lines;
+        for (Visualiser which : sorts)
+            lines << QStringLiteral("%1: %2 Vergleichsschritte.")
+                         .arg(nameOf(which))
+                         .arg(visualiserOf(which)->Comparisons);
+        Form1->Label1->setText(lines.join(QStringLiteral("\r\n")));
+    }
     labelTextChanged(Form1->Label1);
 }

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
-#include "app/visualisers.h"
+#include "app/modes.h"
+#include "sorting/sorts.h"
 #include "ui_main_window.h"
 
 #include <QWidget>

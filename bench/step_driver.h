@@ -5,7 +5,7 @@
 // Drives one visualiser of the real, shown window step by step, the repaint of every step
 // included, for the benchmarks.
 
-#include "app/visualisers.h"
+#include "app/modes.h"
 #include "bench/paint_counter.h"
 
 #include <cstdint>

@@ -61,7 +61,7 @@ SAMPLES_PER_SECOND = 22050
 MODULE_RATE = 170
 # A run's end, "Minsort fertig nach 4950 Vergleichsschritten.", not a milestone ("Stellen 1 bis 37
 # fertig.") nor a bar.
-FINISH = re.compile(r"(Minsort|Bubblesort|Quicksort) fertig nach")
+FINISH = re.compile(r"\w+ fertig nach \d+ Vergleichsschritt")
 # What Orca says before a notification in German, measured with espeak-ng in front of a sentence.
 ROLE_WORD_SECONDS = 0.70
 MODES = {"1": "Minsort", "2": "Bubblesort", "3": "Quicksort", "5": "Minsort und Bubblesort",

@@ -112,9 +112,6 @@ RunView Announcer::runView(Visualiser which) const
     run.itemCount = ItemCount;
     const RunState &state = m_runs[std::size_t(which)];
     run.finishedWith = state.finishedWith;
-    run.leftStopToldAt = state.leftStopToldAt;
-    if (which == Visualiser::Quicksort)
-        run.waiting = waitingRanges(Queue.get());
     return run;
 }
 
@@ -125,8 +122,9 @@ QString Announcer::shownCharts() const
         return narrateStart(nullptr, ItemCount);
     QStringList charts;
     for (Visualiser which : layout->stepOrder)
-        charts << withVisualiser(
-            which, [this, which](const auto &sorter) { return chartSummary(sorter, runView(which)); });
+        charts << m_sentences.with(which, [this, which](const auto &sorter, const auto &told) {
+            return told.summary(sorter, runView(which));
+        });
     return sentences(charts);
 }
 
@@ -136,8 +134,10 @@ void Announcer::runStarted(bool spoken)
     if (!QAccessible::isActive())
         return;
     if (const ModeLayout *layout = layoutOf(Mode))
-        for (Visualiser which : layout->initOrder)
+        for (Visualiser which : layout->initOrder) {
             m_runs[std::size_t(which)] = {};
+            m_sentences.restart(which);
+        }
     m_pendingFinish.clear();
     m_finishAwaitsTick = false;
     m_heldSteps = 0;
@@ -164,12 +164,12 @@ void Announcer::stepped(StepCause cause)
     std::vector<std::pair<Visualiser, QString>> milestones;
     QStringList finishes;
     for (Visualiser which : layout ? layout->stepOrder : std::vector<Visualiser>{}) {
-        RunState &state = m_runs[std::size_t(which)];
         const RunView run = runView(which);
-        const StepStory story =
-            withVisualiser(which, [&run](const auto &sorter) { return narrateStep(sorter, run); });
+        const StepStory story = m_sentences.with(
+            which, [&run](const auto &sorter, auto &told) { return told.step(sorter.LastStep(), run); });
         told << clause(which, story.sentence, comparison);
         if (story.finished) {
+            RunState &state = m_runs[std::size_t(which)];
             state.finishedWith = visualiserOf(which)->Comparisons;
             if (!std::exchange(state.finishSpoken, true))
                 finishes << story.milestone;
@@ -181,8 +181,6 @@ void Announcer::stepped(StepCause cause)
                     break;
                 }
         }
-        if (which == Visualiser::Quicksort)
-            state.leftStopToldAt = leftStopToldAfter(*Quicksort, state.leftStopToldAt);
     }
     if (cause == StepCause::Pressed) {
         // The press itself says how the sort stands, a finish included.
@@ -236,11 +234,13 @@ QString Announcer::stopsAtOnce() const
     bool stops = false;
     bool allFinished = true;
     for (Visualiser which : layout->stepOrder) {
-        const bool done = withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); });
+        const auto [done, stopsTimer] = withVisualiser(which, [](const auto &sorter) {
+            return std::pair{sorter.Finished(), std::decay_t<decltype(sorter)>::FinishStopsTimer};
+        });
         if (done)
             finished << nameOf(which);
         allFinished = allFinished && done;
-        stops = stops || (done && which != Visualiser::Bubblesort);
+        stops = stops || (done && stopsTimer);
     }
     if (!stops)
         return {};

@@ -4,7 +4,8 @@
 
 #include "app/accessibility/interfaces.h"
 #include "app/accessibility/sentences.h"
-#include "app/visualisers.h"
+#include "app/modes.h"
+#include "sorting/sorts.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -78,6 +79,8 @@ public:
 
     // What a sentence needs to know of `which`'s run.
     RunView runView(Visualiser which) const;
+    // Each sort's sentences, with what they have told of its run.
+    const SortSentences &sortSentences() const { return m_sentences; }
     // The shown charts, each in one sentence, the upper one first.
     QString shownCharts() const;
     const NotificationRing &notifications() const { return m_notifications; }
@@ -143,8 +146,7 @@ private:
     struct RunState {
         std::optional<std::int32_t> finishedWith;
         bool finishSpoken = false;
-        // Quicksort only: the place at which the left index's stop has been told.
-        std::int32_t leftStopToldAt = 0;
     };
-    std::array<RunState, AllVisualisers.size()> m_runs{};
+    PerVisualiser<RunState> m_runs{};
+    SortSentences m_sentences;
 };

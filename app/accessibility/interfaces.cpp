@@ -33,6 +33,17 @@ RunView runViewOf(const QWidget *panel, Visualiser which)
     return announcer ? announcer->runView(which) : RunView{};
 }
 
+// What `describe` makes of the sort `which`, with its sentences and what they need of its run.
+template <typename Describe> QString told(const QWidget *panel, Visualiser which, Describe &&describe)
+{
+    const Announcer *announcer = Announcer::of(panel);
+    static const SortSentences untold;
+    const SortSentences &sentences = announcer ? announcer->sortSentences() : untold;
+    const RunView run = runViewOf(panel, which);
+    return sentences.with(
+        which, [&](const auto &sorter, const auto &sentences) { return describe(sorter, sentences, run); });
+}
+
 // The bars a screen reader may walk: one per value of the panel's run, none while it is parked.
 int barCount(const QWidget *panel)
 {
@@ -110,10 +121,10 @@ public:
     {
         if (kind != QAccessible::Name || !reachable())
             return {};
-        const RunView run = runViewOf(panel(), visualiser());
-        return withVisualiser(visualiser(), [this, &run](const auto &sorter) {
-            return barName(sorter, m_position, shownColour(sorter, m_position), run);
-        });
+        return told(panel(), visualiser(),
+                    [this](const auto &sorter, const auto &sentences, const RunView &run) {
+                        return sentences.bar(sorter, m_position, shownColour(sorter, m_position), run);
+                    });
     }
     QRect rect() const override
     {
@@ -177,10 +188,10 @@ public:
         if (which && kind == QAccessible::Name)
             return nameOf(*which);
         // Asked for, never sent: a description change per step would flood the screen reader.
-        if (which && kind == QAccessible::Description) {
-            const RunView run = runViewOf(widget(), *which);
-            return withVisualiser(*which, [&run](const auto &sorter) { return chartSummary(sorter, run); });
-        }
+        if (which && kind == QAccessible::Description)
+            return told(widget(), *which, [](const auto &sorter, const auto &sentences, const RunView &run) {
+                return sentences.summary(sorter, run);
+            });
         return QAccessibleWidget::text(kind);
     }
 

@@ -362,8 +362,9 @@ void TestAccessibility::stepsAreToldWithoutAnEventPerPanel()
                      qPrintable(notifications.front().text));
     }
     for (Visualiser which : AllVisualisers)
-        QCOMPARE(description(*visualiserOf(which)), withVisualiser(which, [this, which](const auto &sorter) {
-                     return chartSummary(sorter, announcer->runView(which));
+        QCOMPARE(description(*visualiserOf(which)),
+                 announcer->sortSentences().with(which, [this, which](const auto &sorter, const auto &told) {
+                     return told.summary(sorter, announcer->runView(which));
                  }));
 }
 
@@ -404,9 +405,10 @@ void TestAccessibility::barsAreTheChartsItems()
             QCOMPARE(bar->rect(), column);
             QCOMPARE(chart->childAt(column.center().x(), column.center().y()), bar);
             QCOMPARE(bar->text(QAccessible::Name),
-                     withVisualiser(which, [this, which, position](const auto &s) {
-                         return barName(s, position, Qt::black, announcer->runView(which));
-                     }));
+                     announcer->sortSentences().with(
+                         which, [this, which, position](const auto &s, const auto &told) {
+                             return told.bar(s, position, Qt::black, announcer->runView(which));
+                         }));
         }
         // Its own line in flat review, above the bars' one.
         QAccessibleInterface *line = chart->child(10);
@@ -434,7 +436,7 @@ void TestAccessibility::barsGoWithTheirPanel()
     // The scan has moved on to place 3, drawn green.
     QCOMPARE(Minsort->Scan, 3);
     QCOMPARE(chart->child(2)->text(QAccessible::Name),
-             barName(*Minsort, 3, Qt::green, announcer->runView(Visualiser::Minsort)));
+             MinsortSentences().bar(*Minsort, 3, Qt::green, announcer->runView(Visualiser::Minsort)));
     startRun(0, 20);
     QCOMPARE(chart->childCount(), 21);
     for (std::size_t index = 0; index + 1 < bars.size(); ++index)

@@ -4,9 +4,10 @@
 
 // The tests' own statement of what each item of ComboBox1 shows: written out by hand, never taken
 // from the program's table, so that a test compares the program with what it must do. The sorts
-// themselves are the program's list, Visualiser and AllVisualisers.
+// themselves are the program's list, sorting/sort_list.h.
 
-#include "app/visualisers.h"
+#include "app/modes.h"
+#include "sorting/sorts.h"
 
 #include <QRect>
 #include <QString>
@@ -19,9 +20,6 @@
 
 namespace test {
 
-// One of each per sort, in the order of AllVisualisers.
-template <typename T> using PerVisualiser = std::array<T, AllVisualisers.size()>;
-
 // Its place in AllVisualisers, and in a PerVisualiser.
 inline int indexOf(Visualiser which)
 {
@@ -29,19 +27,12 @@ inline int indexOf(Visualiser which)
                             AllVisualisers.begin());
 }
 
-// Runs body with std::type_identity of the sort's class, for tests that make a visualiser of their
-// own; the window's ones are reached through withVisualiser.
-template <typename Body> decltype(auto) withSortType(Visualiser which, Body &&body)
+// The sort that the user interface calls by that name; none for any other name.
+inline std::optional<Visualiser> visualiserNamed(const QString &name)
 {
-    switch (which) {
-    case Visualiser::Minsort:
-        return body(std::type_identity<TMinsort>{});
-    case Visualiser::Bubblesort:
-        return body(std::type_identity<TBubblesort>{});
-    case Visualiser::Quicksort:
-        return body(std::type_identity<TQuicksort>{});
-    }
-    Q_UNREACHABLE();
+    const auto named = std::find_if(AllVisualisers.begin(), AllVisualisers.end(),
+                                    [&name](Visualiser which) { return nameOf(which) == name; });
+    return named == AllVisualisers.end() ? std::nullopt : std::optional<Visualiser>(*named);
 }
 
 // Where a panel that its mode does not show goes; its Top and Height stay as they were.

@@ -5,9 +5,7 @@
 // What must hold of a visualiser's run after any event, said once for every harness. It needs only
 // the visualisers; window_invariants.h says what must hold of the whole window.
 
-#include "sorting/bubblesort.h"
-#include "sorting/minsort.h"
-#include "sorting/quicksort.h"
+#include "sorting/sorts.h"
 
 #include <QString>
 

@@ -5,9 +5,9 @@
 // Helpers shared by the tests: a host for visualisers under test, runs from chosen values, reading
 // a panel's picture and recording what reaches its canvas.
 
-#include "sorting/quicksort.h"
 #include "sorting/random_values.h"
 #include "sorting/sorting_panel.h"
+#include "sorting/sorts.h"
 
 #include <QColor>
 #include <QImage>

@@ -17,12 +17,4 @@ inline bool finished(Visualiser which)
     return withVisualiser(which, [](const auto &sorter) { return sorter.Finished(); });
 }
 
-// The sort that the user interface calls by that name; none for any other name.
-inline std::optional<Visualiser> visualiserNamed(const QString &name)
-{
-    const auto named = std::find_if(AllVisualisers.begin(), AllVisualisers.end(),
-                                    [&name](Visualiser which) { return nameOf(which) == name; });
-    return named == AllVisualisers.end() ? std::nullopt : std::optional<Visualiser>(*named);
-}
-
 } // namespace test

@@ -21,10 +21,8 @@
 // byte's number of values 1, 2, 3, ...
 
 #include "run_invariants.h"
-#include "sorting/bubblesort.h"
 #include "sorting/integer_queue.h"
-#include "sorting/minsort.h"
-#include "sorting/quicksort.h"
+#include "sorting/sorts.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -454,20 +452,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Input input(data, size);
-    switch (input.byte() % 4) {
-    case 0:
-        Session<TMinsort>().drive(input);
-        break;
-    case 1:
-        Session<TBubblesort>().drive(input);
-        break;
-    case 2:
-        Session<TQuicksort>().drive(input);
-        break;
-    case 3:
+    // Each sort, then the queue alone.
+    const std::size_t choice = input.byte() % (AllVisualisers.size() + 1);
+    if (choice == AllVisualisers.size())
         driveQueue(input);
-        break;
-    }
+    else
+        withSortType(AllVisualisers[choice],
+                     [&input](auto sort, auto) { Session<typename decltype(sort)::type>().drive(input); });
     // Frees what the input allocated, so that libFuzzer finds as many frees as allocations and does
     // not run the input again to look for a leak.
     std::string().swap(context);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-#include "sorting/minsort.h"
+#include "sorting/minsort/minsort.h"
 
 void TMinsort::Init()
 {
@@ -16,12 +16,18 @@ void TMinsort::Step()
 {
     const DrawingPanel::Batch batch(*Panel);
     m_lastStep = {};
+    m_lastStep.itemCount = ItemCount;
+    advance();
+    m_lastStep.comparisons = Comparisons;
+}
 
+void TMinsort::advance()
+{
+    m_lastStep.place = Place;
     // Before the first Init, or on a finished run of more values than the run now being started
     // (a step that slips in while Init fills), the pass-end branch would walk past the last position.
     if (Place < 1 || Place > MaxItemCount)
         return;
-    m_lastStep.place = Place;
     if (Place == ItemCount) {
         m_lastStep.kind = StepRecord::Kind::Finished;
         stopAutomaticStepping();

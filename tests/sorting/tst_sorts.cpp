@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-// What the three visualisers share in form but not in detail: a step before the first Init, a
-// whole sort, and the steps after the end. One row per visualiser and case.
+// What every sort shares in form but not in detail: a step before the first Init, a whole sort, the
+// steps after the end, and what a listener is told of a whole run. One row per sort and case.
 #include "modes.h"
-#include "sorting/bubblesort.h"
-#include "sorting/minsort.h"
-#include "sorting/quicksort.h"
+#include "sentences_support.h"
+#include "sorting/sorts.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -35,22 +34,74 @@ QList<int> fieldsOf(const TQuicksort &sorter)
             sorter.PivotValue, sorter.NeedRange,  Queue ? 1 : 0};
 }
 
+// The fill clock of each sort's runs, whose values the rows' counts are of.
+std::uint32_t fillTick(Visualiser which)
+{
+    switch (which) {
+    case Visualiser::Minsort:
+        return 7u;
+    case Visualiser::Bubblesort:
+        return 11u;
+    case Visualiser::Quicksort:
+        return 1u;
+    }
+    Q_UNREACHABLE();
+}
+
 // Runs the test body for the visualiser of the row, each from a fill clock of its own.
 template <typename Body> void forVisualiser(Visualiser which, Body body)
 {
-    withSortType(which, [&](auto type) {
+    withSortType(which, [&](auto type, auto) {
         using Sorter = typename decltype(type)::type;
-        static constexpr PerVisualiser<std::uint32_t> ticks{7u, 11u, 1u};
-        Fixture<Sorter> fixture(ticks[indexOf(which)]);
+        Fixture<Sorter> fixture(fillTick(which));
         if constexpr (std::is_same_v<Sorter, TQuicksort>)
             Queue.reset();
         body(*fixture.sorter, fixture.Timer1);
     });
 }
 
+// What a whole run's stories came to, from Init to two steps past its finish.
+struct WholeRun {
+    QList<int> finishingSteps;
+    QString finish;
+    // The step after which the visualiser itself first counts as finished.
+    int finishedAfter = 0;
+    int milestones = 0;
+    int untold = 0;
+    QStringList afterwards;
+    bool milestoneAfterwards = false;
+};
+
+template <typename Sorter, typename Sentences> WholeRun wholeRun(int count)
+{
+    Fixture<Sorter> fixture(7u);
+    Sorter &sorter = *fixture.sorter;
+    initWithPattern(sorter, count, QStringLiteral("random"));
+    Listener<Sorter, Sentences> listener;
+    WholeRun run;
+    constexpr int enoughSteps = 10000;
+    for (int step = 1; run.afterwards.size() < 2 && step < enoughSteps; ++step) {
+        const bool wasFinished = sorter.Finished();
+        const StepStory story = listener.step(sorter);
+        run.untold += story.sentence.isEmpty() ? 1 : 0;
+        run.milestones += story.milestone.isEmpty() ? 0 : 1;
+        if (story.finished) {
+            run.finishingSteps << step;
+            run.finish = story.milestone;
+        }
+        if (wasFinished) {
+            run.afterwards << story.sentence;
+            run.milestoneAfterwards = run.milestoneAfterwards || !story.milestone.isEmpty();
+        } else if (sorter.Finished()) {
+            run.finishedAfter = step;
+        }
+    }
+    return run;
+}
+
 } // namespace
 
-class TestVisualisers : public QObject {
+class TestSorts : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,9 +111,11 @@ private slots:
     void wholeSortCounts();
     void stepsAfterTheEnd_data();
     void stepsAfterTheEnd();
+    void wholeRunTellsItsFinishOnce_data();
+    void wholeRunTellsItsFinishOnce();
 };
 
-void TestVisualisers::stepBeforeFirstInit_data()
+void TestSorts::stepBeforeFirstInit_data()
 {
     QTest::addColumn<Visualiser>("visualiser");
     QTest::addColumn<int>("comparisons"); // after two steps
@@ -76,7 +129,7 @@ void TestVisualisers::stepBeforeFirstInit_data()
                                << QList<int>{1, 10, 0, 0, 0, 1, 1};
 }
 
-void TestVisualisers::stepBeforeFirstInit()
+void TestSorts::stepBeforeFirstInit()
 {
     QFETCH(Visualiser, visualiser);
     QFETCH(int, comparisons);
@@ -104,7 +157,7 @@ void TestVisualisers::stepBeforeFirstInit()
     });
 }
 
-void TestVisualisers::wholeSortCounts_data()
+void TestSorts::wholeSortCounts_data()
 {
     QTest::addColumn<Visualiser>("visualiser");
     QTest::addColumn<int>("count");
@@ -130,7 +183,7 @@ void TestVisualisers::wholeSortCounts_data()
 
 // Both end after N(N+1)/2 - 1 steps, N(N-1)/2 of them comparisons and N - 1 pass ends; what a step
 // draws tells an exchange (a bar erased in white) and, for Bubblesort, a pass end (nothing).
-void TestVisualisers::wholeSortCounts()
+void TestSorts::wholeSortCounts()
 {
     QFETCH(Visualiser, visualiser);
     QFETCH(int, count);
@@ -191,7 +244,7 @@ void TestVisualisers::wholeSortCounts()
     });
 }
 
-void TestVisualisers::stepsAfterTheEnd_data()
+void TestSorts::stepsAfterTheEnd_data()
 {
     QTest::addColumn<Visualiser>("visualiser");
     QTest::addColumn<QStringList>("draws"); // of each step after the first one after the end
@@ -208,7 +261,7 @@ void TestVisualisers::stepsAfterTheEnd_data()
 
 // Three more steps after the first one after the end, each with the timer started, then one with it
 // off: they change no value, no field and nothing on the picture.
-void TestVisualisers::stepsAfterTheEnd()
+void TestSorts::stepsAfterTheEnd()
 {
     QFETCH(Visualiser, visualiser);
     QFETCH(QStringList, draws);
@@ -245,5 +298,54 @@ void TestVisualisers::stepsAfterTheEnd()
     });
 }
 
-QTEST_MAIN(TestVisualisers)
-#include "tst_visualisers.moc"
+void TestSorts::wholeRunTellsItsFinishOnce_data()
+{
+    QTest::addColumn<QString>("algorithm");
+    QTest::addColumn<int>("count");
+    // The step that leaves the sort finished, and the count it ends with; 0 for Quicksort, whose
+    // steps depend on the data: the step that empties the queue, counting itself.
+    QTest::addColumn<int>("finishingStep");
+    QTest::addColumn<int>("comparisons");
+
+    QTest::newRow("Minsort 10") << "Minsort" << 10 << 54 << 45;
+    QTest::newRow("Minsort 100") << "Minsort" << 100 << 5049 << 4950;
+    QTest::newRow("Bubblesort 10") << "Bubblesort" << 10 << 54 << 54;
+    QTest::newRow("Bubblesort 100") << "Bubblesort" << 100 << 5049 << 5049;
+    QTest::newRow("Quicksort 10") << "Quicksort" << 10 << 0 << 0;
+    QTest::newRow("Quicksort 100") << "Quicksort" << 100 << 0 << 0;
+}
+
+// Automatic stepping speaks milestones only: the finish must come once, on the step that finishes,
+// and never again however long stepping goes on; later steps say it is finished, with the count
+// it finished with, although Quicksort's count goes on rising.
+void TestSorts::wholeRunTellsItsFinishOnce()
+{
+    QFETCH(QString, algorithm);
+    QFETCH(int, count);
+    QFETCH(int, finishingStep);
+    QFETCH(int, comparisons);
+
+    const WholeRun run = withSortType(visualiserNamed(algorithm).value(), [count](auto sort, auto sentences) {
+        return wholeRun<typename decltype(sort)::type, typename decltype(sentences)::type>(count);
+    });
+    if (finishingStep == 0) {
+        QVERIFY(run.finishedAfter > 0);
+        finishingStep = comparisons = run.finishedAfter;
+    } else {
+        // A pass end for each place but the last, the final one being the finish.
+        QCOMPARE(run.milestones, count - 1);
+    }
+
+    QCOMPARE(run.finishedAfter, finishingStep);
+    QCOMPARE(run.finishingSteps, QList<int>{finishingStep});
+    QCOMPARE(run.finish,
+             QStringLiteral("%1 fertig nach %2 Vergleichsschritten.").arg(algorithm).arg(comparisons));
+    QCOMPARE(run.untold, 0);
+    QCOMPARE(run.afterwards,
+             QStringList(
+                 2, QStringLiteral("%1 ist fertig, %2 Vergleichsschritte.").arg(algorithm).arg(comparisons)));
+    QVERIFY(!run.milestoneAfterwards);
+}
+
+QTEST_MAIN(TestSorts)
+#include "tst_sorts.moc"

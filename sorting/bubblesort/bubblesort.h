@@ -18,12 +18,21 @@ public:
         std::int32_t rightValue = 0;
         // Comparison: the right value was smaller, and the two were exchanged.
         bool exchanged = false;
-        // Pass end: the position that became final (the old Limit).
+        // Pass end: the position that became final (the old Limit), the value that stands there, and
+        // whether the sort is finished with it.
         std::int32_t limit = 0;
+        std::int32_t limitValue = 0;
+        bool finishes = false;
+        // The run's size as the step found it, and the count the step left.
+        std::int32_t itemCount = 0;
+        std::int32_t comparisons = 0;
     };
 
     std::int32_t Scan = 0;
     std::int32_t Limit = 0;
+
+    // A finished run's Step leaves automatic stepping on.
+    static constexpr bool FinishStopsTimer = false;
 
     void Init();
     void Step();

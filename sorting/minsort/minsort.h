@@ -12,7 +12,7 @@ public:
     struct StepRecord {
         enum class Kind { None, Finished, Comparison, PassEnd };
         Kind kind = Kind::None;
-        // The pass's place.
+        // The pass's place; 0 before the first Init.
         std::int32_t place = 0;
         // Comparison: the scan position and its value, against the minimum so far.
         std::int32_t scan = 0;
@@ -24,11 +24,17 @@ public:
         std::int32_t placeValue = 0;
         // Comparison: the scan value became the minimum. Pass end: the minimum was exchanged into place.
         bool taken = false;
+        // The run's size as the step found it, and the count the step left.
+        std::int32_t itemCount = 0;
+        std::int32_t comparisons = 0;
     };
 
     std::int32_t Scan = 0;
     std::int32_t Place = 0;
     std::int32_t MinIndex = 0;
+
+    // A finished run's Step switches automatic stepping off.
+    static constexpr bool FinishStopsTimer = true;
 
     void Init();
     void Step();
@@ -39,6 +45,7 @@ public:
     const StepRecord &LastStep() const { return m_lastStep; }
 
 private:
+    void advance();
     void Swap(std::int32_t a, std::int32_t b);
 
     StepRecord m_lastStep;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-#include "sorting/quicksort.h"
+#include "sorting/quicksort/quicksort.h"
 
 std::unique_ptr<TIntegerQueue> Queue;
 
@@ -29,9 +29,20 @@ void TQuicksort::Init()
 void TQuicksort::Step()
 {
     const DrawingPanel::Batch batch(*Panel);
-
-    ++Comparisons;
     m_lastStep = {};
+    advance();
+    m_lastStep.rangeLeft = RangeLeft;
+    m_lastStep.rangeRight = RangeRight;
+    m_lastStep.pivot = PivotValue;
+    m_lastStep.leftAfter = LeftIndex;
+    m_lastStep.rightAfter = RightIndex;
+    m_lastStep.waiting = Queue ? Queue->Count / 2 : 0;
+    m_lastStep.comparisons = Comparisons;
+}
+
+void TQuicksort::advance()
+{
+    ++Comparisons;
     // Only a step that runs inside the first Init, while Fill lets pending events through, gets here
     // without a queue.
     if (!Queue) {

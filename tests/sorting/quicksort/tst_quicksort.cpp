@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-#include "sorting/quicksort.h"
+#include "sorting/quicksort/quicksort.h"
 #include "step_records.h"
 #include "test_support.h"
 

@@ -17,8 +17,7 @@ extern std::unique_ptr<TIntegerQueue> Queue;
 // from Queue in the order they were found.
 class TQuicksort : public TSortieralgorithmus {
 public:
-    // What the last Step did, as it decided: for whoever explains the sort. Init clears it. The
-    // range, its pivot and where the indexes stand afterwards are the fields themselves.
+    // What the last Step did, as it decided: for whoever explains the sort. Init clears it.
     struct StepRecord {
         enum class Kind { None, NoQueue, Finished, Partition };
         // Which case of the comparison applied: the left index moved, the right one moved, both
@@ -39,6 +38,15 @@ public:
         bool closed = false;
         bool pushedRight = false;
         bool pushedLeft = false;
+        // The range being partitioned and its pivot, and where the indexes stand after the step.
+        std::int32_t rangeLeft = 0;
+        std::int32_t rangeRight = 0;
+        std::int32_t pivot = 0;
+        std::int32_t leftAfter = 0;
+        std::int32_t rightAfter = 0;
+        // The ranges waiting in the queue after the step, and the count the step left.
+        std::int32_t waiting = 0;
+        std::int32_t comparisons = 0;
     };
 
     std::int32_t LeftIndex = 0;
@@ -48,6 +56,9 @@ public:
     std::int32_t PivotValue = 0;
     bool NeedRange = false;
 
+    // A finished run's Step switches automatic stepping off.
+    static constexpr bool FinishStopsTimer = true;
+
     void Init();
     void Step();
     // From here on each Step only counts and reports the end.
@@ -56,6 +67,7 @@ public:
     const StepRecord &LastStep() const { return m_lastStep; }
 
 private:
+    void advance();
     void Swap(std::int32_t a, std::int32_t b);
     void DrawRangeMarkers(std::int32_t left, std::int32_t right, const QColor &color);
 

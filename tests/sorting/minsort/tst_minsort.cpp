@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-#include "sorting/minsort.h"
+#include "sorting/minsort/minsort.h"
 #include "step_records.h"
 #include "test_support.h"
 

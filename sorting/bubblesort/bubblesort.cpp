@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-#include "sorting/bubblesort.h"
+#include "sorting/bubblesort/bubblesort.h"
 
 void TBubblesort::Init()
 {
@@ -32,10 +32,16 @@ void TBubblesort::Step()
     } else {
         m_lastStep.kind = StepRecord::Kind::PassEnd;
         m_lastStep.limit = Limit;
+        // Before the first Init the limit falls below the first position.
+        if (Limit >= 1 && Limit <= MaxItemCount)
+            m_lastStep.limitValue = Values[Limit];
         --Limit;
         Scan = 1;
         ++Comparisons;
+        m_lastStep.finishes = Finished();
     }
+    m_lastStep.itemCount = ItemCount;
+    m_lastStep.comparisons = Comparisons;
 }
 
 void TBubblesort::Swap(std::int32_t a, std::int32_t b)
