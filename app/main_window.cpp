@@ -68,7 +68,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The caption overlaps the track bar's left end; beneath it, it still shows through, and the
     // track bar gets every press along its whole length.
     Label2->stackUnder(TrackBar1);
-    checkModeItems(ComboBox1);
+    if (const QString wrong = modeItemsMismatch(ComboBox1); !wrong.isEmpty())
+        qFatal("%s", qUtf8Printable(wrong));
     for (int i = 0; i < ComboBox1->count(); ++i) {
         ComboBox1->setItemData(i, QSize(0, ComboItemHeight), Qt::SizeHintRole);
         if (const QString &spoken = modeLayouts()[std::size_t(i)].accessibleItem; !spoken.isEmpty())

@@ -75,16 +75,19 @@ const ModeLayout *layoutOf(std::int32_t mode)
     return &table[std::size_t(mode) - 1];
 }
 
-void checkModeItems(const QComboBox *combo)
+QString modeItemsMismatch(const QComboBox *combo)
 {
     const std::span<const ModeLayout> table = modeLayouts();
-    for (std::size_t row = 0; row < std::max(table.size(), std::size_t(combo->count())); ++row) {
-        const QString item = int(row) < combo->count() ? combo->itemText(int(row)) : QString();
-        const QString expected = row < table.size() ? table[row].item : QString();
+    const std::size_t items = std::size_t(std::max(0, combo->count()));
+    for (std::size_t row = 0; row < std::max(table.size(), items); ++row) {
+        const QString item = row < items ? combo->itemText(int(row)) : QStringLiteral("(none)");
+        const QString expected = row < table.size() ? table[row].item : QStringLiteral("(none)");
         if (item != expected)
-            qFatal(
-                "ComboBox1's item %d is \"%s\", but the mode table's row %d is \"%s\": each item needs its "
-                "row in app/modes.cpp, in the same order",
-                int(row), qUtf8Printable(item), int(row), qUtf8Printable(expected));
+            return QStringLiteral(
+                       "ComboBox1's item %1 is \"%2\", the mode table's row %1 is \"%3\": each item "
+                       "needs its row in app/modes.cpp, in the same order")
+                .arg(row)
+                .arg(item, expected);
     }
+    return {};
 }

@@ -43,6 +43,6 @@ std::span<const ModeLayout> modeLayouts();
 // Null for the modes that show nothing: the separator line, 0 (no item selected) and any other.
 const ModeLayout *layoutOf(std::int32_t mode);
 
-// Ends the program, naming what differs, where the combo box's items are not the table's: a new
-// item without its row, or a row without its item, would otherwise do nothing when chosen.
-void checkModeItems(const QComboBox *combo);
+// What differs between the combo box's items and the table's rows, first difference only, or
+// nothing: a new item without its row, or a row without its item, would do nothing when chosen.
+QString modeItemsMismatch(const QComboBox *combo);

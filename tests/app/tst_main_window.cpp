@@ -67,6 +67,8 @@ private slots:
     void tabOrderFollowsTheTable();
     void panelsOnlyGroup();
     void comboBoxHoldsTheSevenModes();
+    void modeItemsAreCheckedAgainstTheTable_data();
+    void modeItemsAreCheckedAgainstTheTable();
     void typedTextIsNotAddedAsItem();
     void trackBarFollowsKeysAndPointer();
     void trayIconNeverShows();
@@ -212,6 +214,48 @@ void TestMainWindow::comboBoxHoldsTheSevenModes()
     for (int row = 0; row < combo->count(); ++row)
         QCOMPARE(combo->view()->visualRect(combo->model()->index(row, 0)).height(), 17);
     combo->hidePopup();
+}
+
+void TestMainWindow::modeItemsAreCheckedAgainstTheTable_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("mismatch");
+
+    QTest::newRow("as the window has them") << ""
+                                            << "";
+    QTest::newRow("an item without its row")
+        << "add"
+        << "ComboBox1's item 7 is \"Vergleich: Minsort und Insertionsort\", the mode table's row 7 is "
+           "\"(none)\": each item needs its row in app/modes.cpp, in the same order";
+    QTest::newRow("a row without its item")
+        << "remove"
+        << "ComboBox1's item 6 is \"(none)\", the mode table's row 6 is \"Vergleich: Bubblesort und "
+           "Quicksort\": each item needs its row in app/modes.cpp, in the same order";
+    QTest::newRow("two items swapped")
+        << "swap"
+        << "ComboBox1's item 0 is \"Bubblesort\", the mode table's row 0 is \"Minsort\": each item needs its "
+           "row in app/modes.cpp, in the same order";
+}
+
+// The window checks its combo box with this when it is made, and ends the program with the message.
+void TestMainWindow::modeItemsAreCheckedAgainstTheTable()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, mismatch);
+
+    QComboBox combo;
+    for (int item = 0; item < window->ComboBox1->count(); ++item)
+        combo.addItem(window->ComboBox1->itemText(item));
+    if (change == QLatin1String("add"))
+        combo.addItem(QStringLiteral("Vergleich: Minsort und Insertionsort"));
+    else if (change == QLatin1String("remove"))
+        combo.removeItem(combo.count() - 1);
+    else if (change == QLatin1String("swap"))
+        combo.insertItem(0, combo.itemText(1));
+    if (change == QLatin1String("swap"))
+        combo.removeItem(2);
+
+    QCOMPARE(modeItemsMismatch(&combo), mismatch);
 }
 
 void TestMainWindow::typedTextIsNotAddedAsItem()
