@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/main_window.h"
 
-#include "app/accessibility/announcer.h"
 #include "app/accessibility/button_keys.h"
 #include "app/accessibility/combo_field_text.h"
 #include "app/accessibility/paced_label_name.h"
@@ -13,6 +12,8 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -27,8 +28,7 @@ void stepShownVisualisers(const TForm1 *window, StepCause cause)
     if (const ModeLayout *layout = layoutOf(Mode))
         for (Visualiser which : layout->stepOrder)
             withVisualiser(which, [](auto &sorter) { sorter.Step(); });
-    if (Announcer *announcer = Announcer::of(window))
-        announcer->stepped(cause);
+    window->announcer()->stepped(cause);
 }
 
 void moveAllPanelsTo(int left)
@@ -50,7 +50,7 @@ constexpr int SeparatorItem = 3;
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent, Announcer::Clock clock) : QWidget(parent)
 {
     // The visualisers that FormCreate makes put their panels on Form1, so it must point here first.
     Form1 = this;
@@ -83,7 +83,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
-    new Announcer(this);
+    m_announcer = new Announcer(this, std::move(clock));
     pressWithReturnAndEnter({Button1, Button2, Button3});
     paceAccessibleName(Label1);
 
@@ -155,10 +155,8 @@ void TForm1::Button1Click()
     // The first run, pressed by Timer2 while a screen reader still reads out the new window, starts
     // without a word.
     const bool spoken = !Timer2->isActive();
-    Announcer *announcer = Announcer::of(this);
     if (!layout) {
-        if (announcer)
-            announcer->runStarted(spoken);
+        m_announcer->runStarted(spoken);
         return;
     }
     RandomRange = layout->randomRange;
@@ -171,8 +169,7 @@ void TForm1::Button1Click()
         if (runsStarted != thisRun)
             return;
     }
-    if (announcer)
-        announcer->runStarted(spoken);
+    m_announcer->runStarted(spoken);
 }
 
 void TForm1::Button2Click()
@@ -188,8 +185,7 @@ void TForm1::Button3Click()
         Timer1->stop();
     else
         Timer1->start();
-    if (Announcer *announcer = Announcer::of(this))
-        announcer->automaticToggled();
+    m_announcer->automaticToggled();
 }
 
 void TForm1::CheckBox1Change()

@@ -61,9 +61,6 @@ public:
     Announcer(const Announcer &) = delete;
     Announcer &operator=(const Announcer &) = delete;
 
-    // The one of the window that `widget` is on, if any.
-    static Announcer *of(const QWidget *widget);
-
     // After "Start / Neu" has placed the panels and started the runs; a start that is not
     // `spoken` (the first one, while the new window is still being read out) is only noted.
     void runStarted(bool spoken);

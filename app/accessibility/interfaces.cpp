@@ -27,9 +27,23 @@ bool isParked(const QWidget *panel)
     return window && !panel->geometry().intersects(window->rect());
 }
 
+// The window that `widget` is on, while it is one: no longer once its own destructor has run and Qt
+// destroys its children.
+const TForm1 *windowOf(const QWidget *widget)
+{
+    return widget ? qobject_cast<const TForm1 *>(widget->window()) : nullptr;
+}
+
+// The announcer of the window that `widget` is on; none while the window is being made.
+const Announcer *announcerOf(const QWidget *widget)
+{
+    const TForm1 *window = windowOf(widget);
+    return window ? window->announcer() : nullptr;
+}
+
 RunView runViewOf(const QWidget *panel, Visualiser which)
 {
-    const Announcer *announcer = Announcer::of(panel);
+    const Announcer *announcer = announcerOf(panel);
     return announcer ? announcer->runView(which) : RunView{};
 }
 
@@ -319,7 +333,7 @@ public:
 private:
     const NotificationRing *ring() const
     {
-        const Announcer *announcer = Announcer::of(widget());
+        const Announcer *announcer = announcerOf(widget());
         return announcer ? &announcer->notifications() : nullptr;
     }
 };

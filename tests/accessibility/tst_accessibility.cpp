@@ -181,13 +181,12 @@ void TestAccessibility::initTestCase()
     QVERIFY(QAccessible::isActive());
 }
 
-// The window's announcer is replaced by one on the test's clock.
+// The window's announcer runs on the test's clock.
 void TestAccessibility::init()
 {
     fakeNow = Announcer::Time{100000};
-    window = std::make_unique<TForm1>();
-    delete Announcer::of(window.get());
-    announcer = new Announcer(window.get(), [] { return fakeNow; });
+    window = std::make_unique<TForm1>(nullptr, [] { return fakeNow; });
+    announcer = window->announcer();
     window->show();
     automaticButton = window->Button3;
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -748,7 +747,7 @@ void TestAccessibility::finishOnTheRealClock()
     window = std::make_unique<TForm1>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    announcer = Announcer::of(window.get());
+    announcer = window->announcer();
     window->Timer2Timer();
     window->SpinEdit1->setValue(10);
     click(window->Button1);
