@@ -4,6 +4,7 @@
 
 #include "app/accessibility/button_keys.h"
 #include "app/accessibility/combo_field_text.h"
+#include "app/accessibility/interfaces.h"
 #include "app/accessibility/paced_label_name.h"
 
 #include <QFont>
@@ -50,11 +51,15 @@ constexpr int SeparatorItem = 3;
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent, Announcer::Clock clock) : QWidget(parent)
+// The controls' pointers start null, not undefined: the screen reader's factory compares them while
+// setupUi makes the controls.
+TForm1::TForm1(QWidget *parent, Announcer::Clock clock) : QWidget(parent), Ui::TForm1()
 {
     // The visualisers that FormCreate makes put their panels on Form1, so it must point here first.
     Form1 = this;
     Host = {this, [this] { Timer1->stop(); }};
+    // Before the controls, which a screen reader may be told of as soon as they are made.
+    installWindowInterfaces();
     setupUi(this);
     applyFonts();
     CheckBox2->resize(CheckBox2->sizeHint());
@@ -102,8 +107,11 @@ TForm1::~TForm1()
     // among them could still reach a handler.
     for (QObject *child : findChildren<QObject *>())
         disconnect(child, nullptr, this, nullptr);
-    if (Form1 == this)
+    // A newer window, made before this one goes, keeps the factory.
+    if (Form1 == this) {
         Form1 = nullptr;
+        removeWindowInterfaces();
+    }
 }
 
 void TForm1::applyFonts()

@@ -7,9 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QChildEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
@@ -400,8 +398,8 @@ private:
 // the timer steps, whichever handler started or stopped it.
 class AutomaticButtonAccessible : public QAccessibleWidget {
 public:
-    AutomaticButtonAccessible(QAbstractButton *button, TForm1 *window)
-        : QAccessibleWidget(button, QAccessible::Button), m_window(window)
+    explicit AutomaticButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
     {
     }
 
@@ -415,7 +413,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = m_window && m_window->Timer1 && m_window->Timer1->isActive();
+        const TForm1 *window = windowOf(widget());
+        state.checked = window && window->Timer1 && window->Timer1->isActive();
         return state;
     }
     QStringList actionNames() const override
@@ -432,8 +431,6 @@ public:
 
 private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
-
-    QPointer<TForm1> m_window;
 };
 
 QAccessibleInterface *windowInterface(const QString &className, QObject *object)
@@ -445,11 +442,10 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new SortingPanelAccessible(widget);
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
         return new WindowAccessible(widget);
-    // Known by its name, which setupUi gives it before anything a screen reader would be told of,
-    // while the window's own pointers to its controls are still being set.
-    if (auto *window = qobject_cast<TForm1 *>(widget->window());
-        window && object->objectName() == QLatin1String("Button3"))
-        return new AutomaticButtonAccessible(static_cast<QAbstractButton *>(widget), window);
+    // setupUi sets the window's pointer to the button as soon as the button is made, before it gives
+    // it its text, the first thing a screen reader can be told of it.
+    if (const TForm1 *window = windowOf(widget); window && widget == window->Button3)
+        return new AutomaticButtonAccessible(window->Button3);
     // Qt takes a bare frame for a border, which AT-SPI calls a frame: a window of its own to a
     // screen reader, which then says nothing of what the frame holds. Here a bare frame is one of
     // the panels that only group the controls inside.
@@ -460,36 +456,19 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
     return nullptr;
 }
 
+} // namespace
+
 // Qt asks the factory installed last first, and its own, which knows the combo box, the frames and
-// the buttons, comes with QApplication, after the routines that run at its start. So this one goes
-// last once the first widget gets a child, before any interface of it can have been asked for.
-class FactoryPlacement : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded &&
-            static_cast<QChildEvent *>(event)->child()->isWidgetType()) {
-            QAccessible::removeFactory(windowInterface);
-            QAccessible::installFactory(windowInterface);
-            deleteLater();
-            QCoreApplication::instance()->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
-void placeFactory()
+// the buttons, comes with QApplication, before any window.
+void installWindowInterfaces()
 {
     QAccessible::installFactory(windowInterface);
-    QCoreApplication *application = QCoreApplication::instance();
-    application->installEventFilter(new FactoryPlacement(application));
 }
-Q_COREAPP_STARTUP_FUNCTION(placeFactory)
 
-} // namespace
+void removeWindowInterfaces()
+{
+    QAccessible::removeFactory(windowInterface);
+}
 
 NotificationRing::NotificationRing(QWidget *window)
 {

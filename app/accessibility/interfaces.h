@@ -13,7 +13,9 @@
 // What screen readers learn about the window: each sorting panel is a chart named after its
 // algorithm, summed up in its description, holding one item per bar and a line that names it; a
 // parked panel is invisible to them. The interfaces are made by a factory that knows the window's
-// controls by their class, installed when the application starts.
+// controls, which the window installs before it makes them.
+void installWindowInterfaces();
+void removeWindowInterfaces();
 
 // The notifications that speak what the sorts do, each an object of its own: Orca reads a
 // notification's text when it comes to its event, so a text must stay until then, and two events
