@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
-#include "app/accessibility/interfaces.h"
+#include "app/accessibility/notification_ring.h"
 #include "app/accessibility/sentences.h"
 #include "app/visualisers.h"
 

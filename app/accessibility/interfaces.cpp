@@ -3,6 +3,8 @@
 #include "app/accessibility/interfaces.h"
 
 #include "app/accessibility/announcer.h"
+#include "app/accessibility/leaf_accessible.h"
+#include "app/accessibility/notification_ring.h"
 #include "app/main_window.h"
 
 #include <QAbstractItemView>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -68,27 +69,6 @@ QRect barOnScreen(const QWidget *panel, const TSortieralgorithmus &sorter, int p
     const QPoint top(BarPitch * position - BarWidth / 2, ChartLineHeight);
     return {panel->mapToGlobal(top), QSize(BarWidth, sorter.Baseline - ChartLineHeight)};
 }
-
-// An object without a widget and without children, inside the widget that lists it.
-class LeafAccessible : public QAccessibleInterface {
-public:
-    explicit LeafAccessible(QWidget *parent) : m_parent(parent) {}
-
-    bool isValid() const override { return !m_parent.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return m_parent ? QAccessible::queryAccessibleInterface(m_parent) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    void setText(QAccessible::Text, const QString &) override {}
-
-private:
-    QPointer<QWidget> m_parent;
-};
 
 // An item of a chart: it is asked about, never announced.
 class ChartItem : public LeafAccessible {
@@ -244,66 +224,6 @@ private:
     mutable std::vector<QAccessible::Id> m_bars;
     mutable QAccessible::Id m_line = 0;
 };
-
-// The text of a notification, as a label inside it: Orca says a notification's name, but shows on
-// the braille display, and keeps in its history, only the labels inside it, and then only those
-// whose text differs from the notification's name.
-class NotificationText : public LeafAccessible {
-public:
-    NotificationText(QWidget *window, QAccessibleInterface *notification)
-        : LeafAccessible(window), m_notification(notification)
-    {
-    }
-
-    QAccessibleInterface *parent() const override { return m_notification; }
-    QString text(QAccessible::Text kind) const override;
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QAccessibleInterface *m_notification;
-};
-
-// Speaks, wherever the focus is: Orca presents a notification each time it is shown. It is no
-// widget, so the window lists it among its last children. Its name stays empty, so that Orca says
-// the role and then the text of its label, and shows that text in braille.
-class ProgressNotification : public LeafAccessible {
-public:
-    explicit ProgressNotification(QWidget *window)
-        : LeafAccessible(window),
-          m_text(QAccessible::registerAccessibleInterface(new NotificationText(window, this)))
-    {
-    }
-    ~ProgressNotification() override { QAccessible::deleteAccessibleInterface(m_text); }
-    ProgressNotification(const ProgressNotification &) = delete;
-    ProgressNotification &operator=(const ProgressNotification &) = delete;
-
-    QString text(QAccessible::Text) const override { return {}; }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-    int childCount() const override { return 1; }
-    QAccessibleInterface *child(int index) const override
-    {
-        return index == 0 ? QAccessible::accessibleInterface(m_text) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child && child == this->child(0) ? 0 : -1;
-    }
-
-    QString message;
-
-private:
-    QAccessible::Id m_text;
-};
-
-QString NotificationText::text(QAccessible::Text kind) const
-{
-    return kind == QAccessible::Name ? static_cast<const ProgressNotification *>(m_notification)->message
-                                     : QString();
-}
 
 class WindowAccessible : public QAccessibleWidget {
 public:
@@ -468,39 +388,4 @@ void installWindowInterfaces()
 void removeWindowInterfaces()
 {
     QAccessible::removeFactory(windowInterface);
-}
-
-NotificationRing::NotificationRing(QWidget *window)
-{
-    std::generate(m_ids.begin(), m_ids.end(), [window] {
-        return QAccessible::registerAccessibleInterface(new ProgressNotification(window));
-    });
-}
-
-NotificationRing::~NotificationRing()
-{
-    for (const QAccessible::Id id : m_ids)
-        QAccessible::deleteAccessibleInterface(id);
-}
-
-void NotificationRing::show(const QString &text)
-{
-    auto *notification = static_cast<ProgressNotification *>(at(m_next));
-    m_next = (m_next + 1) % Size;
-    notification->message = text;
-    QAccessibleEvent event(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
-}
-
-QAccessibleInterface *NotificationRing::at(int index) const
-{
-    return index >= 0 && index < Size ? QAccessible::accessibleInterface(m_ids[std::size_t(index)]) : nullptr;
-}
-
-int NotificationRing::indexOf(const QAccessibleInterface *notification) const
-{
-    for (int index = 0; index < Size; ++index)
-        if (at(index) == notification)
-            return index;
-    return -1;
 }
