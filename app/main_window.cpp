@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/main_window.h"
 
-#include "app/accessibility/announcer.h"
 #include "app/accessibility/button_keys.h"
 #include "app/accessibility/combo_field_text.h"
+#include "app/accessibility/interfaces.h"
 #include "app/accessibility/paced_label_name.h"
 
 #include <QFont>
@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 TForm1 *Form1 = nullptr;
@@ -30,8 +31,7 @@ void stepShownVisualisers(const TForm1 *window, StepCause cause)
     if (const ModeLayout *layout = layoutOf(Mode))
         for (Visualiser which : layout->stepOrder)
             withVisualiser(which, [](auto &sorter) { sorter.Step(); });
-    if (Announcer *announcer = Announcer::of(window))
-        announcer->stepped(cause);
+    window->announcer()->stepped(cause);
 }
 
 void moveAllPanelsTo(int left)
@@ -57,11 +57,15 @@ static_assert(
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+// The controls' pointers start null, not undefined: the screen reader's factory compares them while
+// setupUi makes the controls.
+TForm1::TForm1(QWidget *parent, Announcer::Clock clock) : QWidget(parent), Ui::TForm1()
 {
     // The visualisers that FormCreate makes put their panels on Form1, so it must point here first.
     Form1 = this;
     Host = {this, [this] { Timer1->stop(); }};
+    // Before the controls, which a screen reader may be told of as soon as they are made.
+    installWindowInterfaces();
     setupUi(this);
     applyFonts();
     CheckBox2->resize(CheckBox2->sizeHint());
@@ -93,7 +97,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
-    new Announcer(this);
+    m_announcer = new Announcer(this, std::move(clock));
     pressWithReturnAndEnter({Button1, Button2, Button3});
     paceAccessibleName(Label1);
 
@@ -112,8 +116,11 @@ TForm1::~TForm1()
     // among them could still reach a handler.
     for (QObject *child : findChildren<QObject *>())
         disconnect(child, nullptr, this, nullptr);
-    if (Form1 == this)
+    // A newer window, made before this one goes, keeps the factory.
+    if (Form1 == this) {
         Form1 = nullptr;
+        removeWindowInterfaces();
+    }
 }
 
 void TForm1::applyFonts()
@@ -165,10 +172,8 @@ void TForm1::Button1Click()
     // The first run, pressed by Timer2 while a screen reader still reads out the new window, starts
     // without a word.
     const bool spoken = !Timer2->isActive();
-    Announcer *announcer = Announcer::of(this);
     if (!layout) {
-        if (announcer)
-            announcer->runStarted(spoken);
+        m_announcer->runStarted(spoken);
         return;
     }
     RandomRange = layout->randomRange;
@@ -181,8 +186,7 @@ void TForm1::Button1Click()
         if (runsStarted != thisRun)
             return;
     }
-    if (announcer)
-        announcer->runStarted(spoken);
+    m_announcer->runStarted(spoken);
 }
 
 void TForm1::Button2Click()
@@ -198,8 +202,7 @@ void TForm1::Button3Click()
         Timer1->stop();
     else
         Timer1->start();
-    if (Announcer *announcer = Announcer::of(this))
-        announcer->automaticToggled();
+    m_announcer->automaticToggled();
 }
 
 void TForm1::CheckBox1Change()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
+#include "app/accessibility/announcer.h"
 #include "app/modes.h"
 #include "sorting/sorts.h"
 #include "ui_main_window.h"
@@ -16,8 +17,12 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // `clock` paces what the screen reader is told: a steady clock, the real one if empty.
+    explicit TForm1(QWidget *parent = nullptr, Announcer::Clock clock = {});
     ~TForm1() override;
+
+    // Null only while the window is being made.
+    Announcer *announcer() const { return m_announcer; }
 
     QTimer *Timer1 = nullptr;
     QSystemTrayIcon *TrayIcon1 = nullptr;
@@ -39,6 +44,8 @@ private:
     void applyFonts();
     void connectHandlers();
     int selectedItemIndex() const;
+
+    Announcer *m_announcer = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -82,7 +82,7 @@ void registerSteps()
 // cppcheck-suppress constParameterCallback ; Google Benchmark passes its State non-const
 void stepAnnouncement(benchmark::State &state)
 {
-    Announcer *announcer = Announcer::of(window);
+    Announcer *announcer = window->announcer();
     for (auto _ : state)
         announcer->stepped(StepCause::Timer);
 }

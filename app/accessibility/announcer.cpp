@@ -60,12 +60,6 @@ Announcer::~Announcer()
         qApp->removeEventFilter(this);
 }
 
-Announcer *Announcer::of(const QWidget *widget)
-{
-    const QWidget *window = widget ? widget->window() : nullptr;
-    return window ? window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 // Key presses and focus changes anywhere in the program are watched only while a screen reader
 // listens.
 void Announcer::accessibilityActiveChanged(bool active)

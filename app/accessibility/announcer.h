@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #pragma once
 
-#include "app/accessibility/interfaces.h"
+#include "app/accessibility/notification_ring.h"
 #include "app/accessibility/sentences.h"
 #include "app/modes.h"
 #include "sorting/sorts.h"
@@ -61,9 +61,6 @@ public:
     ~Announcer() override;
     Announcer(const Announcer &) = delete;
     Announcer &operator=(const Announcer &) = delete;
-
-    // The one of the window that `widget` is on, if any.
-    static Announcer *of(const QWidget *widget);
 
     // After "Start / Neu" has placed the panels and started the runs; a start that is not
     // `spoken` (the first one, while the new window is still being read out) is only noted.

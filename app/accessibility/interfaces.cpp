@@ -3,18 +3,17 @@
 #include "app/accessibility/interfaces.h"
 
 #include "app/accessibility/announcer.h"
+#include "app/accessibility/leaf_accessible.h"
+#include "app/accessibility/notification_ring.h"
 #include "app/main_window.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QChildEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,16 +26,30 @@ bool isParked(const QWidget *panel)
     return window && !panel->geometry().intersects(window->rect());
 }
 
+// The window that `widget` is on, while it is one: no longer once its own destructor has run and Qt
+// destroys its children.
+const TForm1 *windowOf(const QWidget *widget)
+{
+    return widget ? qobject_cast<const TForm1 *>(widget->window()) : nullptr;
+}
+
+// The announcer of the window that `widget` is on; none while the window is being made.
+const Announcer *announcerOf(const QWidget *widget)
+{
+    const TForm1 *window = windowOf(widget);
+    return window ? window->announcer() : nullptr;
+}
+
 RunView runViewOf(const QWidget *panel, Visualiser which)
 {
-    const Announcer *announcer = Announcer::of(panel);
+    const Announcer *announcer = announcerOf(panel);
     return announcer ? announcer->runView(which) : RunView{};
 }
 
 // What `describe` makes of the sort `which`, with its sentences and what they need of its run.
 template <typename Describe> QString told(const QWidget *panel, Visualiser which, Describe &&describe)
 {
-    const Announcer *announcer = Announcer::of(panel);
+    const Announcer *announcer = announcerOf(panel);
     static const SortSentences untold;
     const SortSentences &sentences = announcer ? announcer->sortSentences() : untold;
     const RunView run = runViewOf(panel, which);
@@ -67,27 +80,6 @@ QRect barOnScreen(const QWidget *panel, const TSortieralgorithmus &sorter, int p
     const QPoint top(BarPitch * position - BarWidth / 2, ChartLineHeight);
     return {panel->mapToGlobal(top), QSize(BarWidth, sorter.Baseline - ChartLineHeight)};
 }
-
-// An object without a widget and without children, inside the widget that lists it.
-class LeafAccessible : public QAccessibleInterface {
-public:
-    explicit LeafAccessible(QWidget *parent) : m_parent(parent) {}
-
-    bool isValid() const override { return !m_parent.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return m_parent ? QAccessible::queryAccessibleInterface(m_parent) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    void setText(QAccessible::Text, const QString &) override {}
-
-private:
-    QPointer<QWidget> m_parent;
-};
 
 // An item of a chart: it is asked about, never announced.
 class ChartItem : public LeafAccessible {
@@ -244,66 +236,6 @@ private:
     mutable QAccessible::Id m_line = 0;
 };
 
-// The text of a notification, as a label inside it: Orca says a notification's name, but shows on
-// the braille display, and keeps in its history, only the labels inside it, and then only those
-// whose text differs from the notification's name.
-class NotificationText : public LeafAccessible {
-public:
-    NotificationText(QWidget *window, QAccessibleInterface *notification)
-        : LeafAccessible(window), m_notification(notification)
-    {
-    }
-
-    QAccessibleInterface *parent() const override { return m_notification; }
-    QString text(QAccessible::Text kind) const override;
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QAccessibleInterface *m_notification;
-};
-
-// Speaks, wherever the focus is: Orca presents a notification each time it is shown. It is no
-// widget, so the window lists it among its last children. Its name stays empty, so that Orca says
-// the role and then the text of its label, and shows that text in braille.
-class ProgressNotification : public LeafAccessible {
-public:
-    explicit ProgressNotification(QWidget *window)
-        : LeafAccessible(window),
-          m_text(QAccessible::registerAccessibleInterface(new NotificationText(window, this)))
-    {
-    }
-    ~ProgressNotification() override { QAccessible::deleteAccessibleInterface(m_text); }
-    ProgressNotification(const ProgressNotification &) = delete;
-    ProgressNotification &operator=(const ProgressNotification &) = delete;
-
-    QString text(QAccessible::Text) const override { return {}; }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-    int childCount() const override { return 1; }
-    QAccessibleInterface *child(int index) const override
-    {
-        return index == 0 ? QAccessible::accessibleInterface(m_text) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child && child == this->child(0) ? 0 : -1;
-    }
-
-    QString message;
-
-private:
-    QAccessible::Id m_text;
-};
-
-QString NotificationText::text(QAccessible::Text kind) const
-{
-    return kind == QAccessible::Name ? static_cast<const ProgressNotification *>(m_notification)->message
-                                     : QString();
-}
-
 class WindowAccessible : public QAccessibleWidget {
 public:
     // A window to a screen reader, whose "read title" needs one: Qt would make it a filler.
@@ -330,7 +262,7 @@ public:
 private:
     const NotificationRing *ring() const
     {
-        const Announcer *announcer = Announcer::of(widget());
+        const Announcer *announcer = announcerOf(widget());
         return announcer ? &announcer->notifications() : nullptr;
     }
 };
@@ -397,8 +329,8 @@ private:
 // the timer steps, whichever handler started or stopped it.
 class AutomaticButtonAccessible : public QAccessibleWidget {
 public:
-    AutomaticButtonAccessible(QAbstractButton *button, TForm1 *window)
-        : QAccessibleWidget(button, QAccessible::Button), m_window(window)
+    explicit AutomaticButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
     {
     }
 
@@ -412,7 +344,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = m_window && m_window->Timer1 && m_window->Timer1->isActive();
+        const TForm1 *window = windowOf(widget());
+        state.checked = window && window->Timer1 && window->Timer1->isActive();
         return state;
     }
     QStringList actionNames() const override
@@ -429,8 +362,6 @@ public:
 
 private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
-
-    QPointer<TForm1> m_window;
 };
 
 QAccessibleInterface *windowInterface(const QString &className, QObject *object)
@@ -442,11 +373,10 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new SortingPanelAccessible(widget);
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
         return new WindowAccessible(widget);
-    // Known by its name, which setupUi gives it before anything a screen reader would be told of,
-    // while the window's own pointers to its controls are still being set.
-    if (auto *window = qobject_cast<TForm1 *>(widget->window());
-        window && object->objectName() == QLatin1String("Button3"))
-        return new AutomaticButtonAccessible(static_cast<QAbstractButton *>(widget), window);
+    // setupUi sets the window's pointer to the button as soon as the button is made, before it gives
+    // it its text, the first thing a screen reader can be told of it.
+    if (const TForm1 *window = windowOf(widget); window && widget == window->Button3)
+        return new AutomaticButtonAccessible(window->Button3);
     // Qt takes a bare frame for a border, which AT-SPI calls a frame: a window of its own to a
     // screen reader, which then says nothing of what the frame holds. Here a bare frame is one of
     // the panels that only group the controls inside.
@@ -457,68 +387,16 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
     return nullptr;
 }
 
-// Qt asks the factory installed last first, and its own, which knows the combo box, the frames and
-// the buttons, comes with QApplication, after the routines that run at its start. So this one goes
-// last once the first widget gets a child, before any interface of it can have been asked for.
-class FactoryPlacement : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded &&
-            static_cast<QChildEvent *>(event)->child()->isWidgetType()) {
-            QAccessible::removeFactory(windowInterface);
-            QAccessible::installFactory(windowInterface);
-            deleteLater();
-            QCoreApplication::instance()->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
-void placeFactory()
-{
-    QAccessible::installFactory(windowInterface);
-    QCoreApplication *application = QCoreApplication::instance();
-    application->installEventFilter(new FactoryPlacement(application));
-}
-Q_COREAPP_STARTUP_FUNCTION(placeFactory)
-
 } // namespace
 
-NotificationRing::NotificationRing(QWidget *window)
+// Qt asks the factory installed last first, and its own, which knows the combo box, the frames and
+// the buttons, comes with QApplication, before any window.
+void installWindowInterfaces()
 {
-    std::generate(m_ids.begin(), m_ids.end(), [window] {
-        return QAccessible::registerAccessibleInterface(new ProgressNotification(window));
-    });
+    QAccessible::installFactory(windowInterface);
 }
 
-NotificationRing::~NotificationRing()
+void removeWindowInterfaces()
 {
-    for (const QAccessible::Id id : m_ids)
-        QAccessible::deleteAccessibleInterface(id);
-}
-
-void NotificationRing::show(const QString &text)
-{
-    auto *notification = static_cast<ProgressNotification *>(at(m_next));
-    m_next = (m_next + 1) % Size;
-    notification->message = text;
-    QAccessibleEvent event(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
-}
-
-QAccessibleInterface *NotificationRing::at(int index) const
-{
-    return index >= 0 && index < Size ? QAccessible::accessibleInterface(m_ids[std::size_t(index)]) : nullptr;
-}
-
-int NotificationRing::indexOf(const QAccessibleInterface *notification) const
-{
-    for (int index = 0; index < Size; ++index)
-        if (at(index) == notification)
-            return index;
-    return -1;
+    QAccessible::removeFactory(windowInterface);
 }

@@ -107,6 +107,11 @@ const char *const ModeNames[] = {"Minsort",
                                  "Minsort and Quicksort",
                                  "Bubblesort and Quicksort"};
 
+void setScreenReaderActive(bool active)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+}
+
 QStringList heardTexts()
 {
     QStringList heard;
@@ -148,6 +153,8 @@ private slots:
     void finishOnTheRealClock();
     void automaticButtonIsPressedWhileTheTimerSteps_data();
     void automaticButtonIsPressedWhileTheTimerSteps();
+    void windowIsReadAsOursWheneverTheScreenReaderComes_data();
+    void windowIsReadAsOursWheneverTheScreenReaderComes();
     void automaticOnAFinishedSortSaysWhyItStops_data();
     void automaticOnAFinishedSortSaysWhyItStops();
     void wholeSortsAreToldShortAndWithoutPunctuationWords_data();
@@ -175,19 +182,17 @@ private:
 void TestAccessibility::initTestCase()
 {
     QAccessible::installUpdateHandler(recordEvent);
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
+    QVERIFY(QGuiApplicationPrivate::platformIntegration()->accessibility());
+    setScreenReaderActive(true);
     QVERIFY(QAccessible::isActive());
 }
 
-// The window's announcer is replaced by one on the test's clock.
+// The window's announcer runs on the test's clock.
 void TestAccessibility::init()
 {
     fakeNow = Announcer::Time{100000};
-    window = std::make_unique<TForm1>();
-    delete Announcer::of(window.get());
-    announcer = new Announcer(window.get(), [] { return fakeNow; });
+    window = std::make_unique<TForm1>(nullptr, [] { return fakeNow; });
+    announcer = window->announcer();
     window->show();
     automaticButton = window->Button3;
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -750,7 +755,7 @@ void TestAccessibility::finishOnTheRealClock()
     window = std::make_unique<TForm1>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    announcer = Announcer::of(window.get());
+    announcer = window->announcer();
     window->Timer2Timer();
     window->SpinEdit1->setValue(10);
     click(window->Button1);
@@ -814,6 +819,55 @@ void TestAccessibility::automaticButtonIsPressedWhileTheTimerSteps()
                  .match(heardTexts().join('|'))
                  .hasMatch(),
              qPrintable(heardTexts().join('|')));
+}
+
+void TestAccessibility::windowIsReadAsOursWheneverTheScreenReaderComes_data()
+{
+    QTest::addColumn<bool>("listeningFirst");
+    QTest::newRow("screen reader before the window") << true;
+    QTest::newRow("screen reader once the window is shown") << false;
+}
+
+// Qt makes a control's interface as soon as setupUi tells of it, listening or not, before the window
+// has its timer and its announcer: "automatisch" still follows the timer, the bars and the
+// notifications still reach the announcer, whether the screen reader was there first or came later.
+void TestAccessibility::windowIsReadAsOursWheneverTheScreenReaderComes()
+{
+    QFETCH(bool, listeningFirst);
+    window.reset();
+    setScreenReaderActive(listeningFirst);
+    window = std::make_unique<TForm1>(nullptr, [] { return fakeNow; });
+    announcer = window->announcer();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    setScreenReaderActive(true);
+    startRun(0, 10);
+
+    QAccessibleInterface *button = interfaceOf(window->Button3);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("automatisch"));
+    QVERIFY(button->state().checkable);
+    QVERIFY(!button->state().checked);
+    click(window->Button3);
+    QVERIFY(button->state().checked);
+    click(window->Button3);
+    QVERIFY(!button->state().checked);
+
+    QAccessibleInterface *chart = interfaceOf(Minsort->Panel);
+    QCOMPARE(chart->childCount(), 11);
+    QCOMPARE(chart->child(0)->text(QAccessible::Name),
+             MinsortSentences().bar(*Minsort, 1, Qt::black, announcer->runView(Visualiser::Minsort)));
+
+    advance(Announcer::QuietAfterUser);
+    notifications.clear();
+    click(window->Button2);
+    advance(Announcer::BurstGap);
+    QCOMPARE(notifications.size(), std::size_t(1));
+    QAccessibleInterface *root = interfaceOf(window.get());
+    QStringList listed;
+    for (int index = 0; index < root->childCount(); ++index)
+        if (QAccessibleInterface *child = root->child(index); child->role() == QAccessible::Notification)
+            listed << child->child(0)->text(QAccessible::Name);
+    QVERIFY2(listed.contains(notifications.front().text), qPrintable(listed.join('|')));
 }
 
 void TestAccessibility::automaticOnAFinishedSortSaysWhyItStops_data()
