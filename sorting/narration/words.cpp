@@ -89,7 +89,8 @@ void addFinish(StepStory &story, Visualiser which, std::int32_t comparisons)
 {
     story.milestone = finishText(which, comparisons);
     story.shortMilestone.clear();
-    story.sentence = story.milestone + QLatin1Char(' ') + story.sentence;
+    story.sentence =
+        story.sentence.isEmpty() ? story.milestone : story.milestone + QLatin1Char(' ') + story.sentence;
     story.finished = true;
 }
 

@@ -216,10 +216,15 @@ StepStory QuicksortSentences::step(const TQuicksort::StepRecord &step, const Run
     parts << comparison(step);
     parts.removeAll(QString());
     StepStory story;
-    if (step.closed)
+    // The finish, said first, makes every place final: the split would only say so again, and the
+    // press would take longer than a listener waits.
+    const bool finishes = step.closed && step.waiting == 0;
+    if (finishes && !parts.isEmpty() && parts.last().endsWith(QLatin1Char(',')))
+        parts.last().back() = QLatin1Char('.');
+    else if (step.closed && !finishes)
         parts << quicksortSplit(step, story);
     story.sentence = parts.join(QLatin1Char(' '));
-    if (step.closed && step.waiting == 0)
+    if (finishes)
         addFinish(story, Visualiser::Quicksort, step.comparisons);
     // A stop is told where it happens, and again only for a new range.
     if (step.comparison == Comparison::RightMoves || step.comparison == Comparison::Exchange)

@@ -58,9 +58,9 @@ void TestQuicksortSentences::eachTraceStepIsToldExactly_data()
     QTest::newRow("7 exchange 1 and 2, push 2..3") << 7 << "Tausch mit 10. 2 bis 3 wartet an Platz 1."
                                                    << "Bereich 1 bis 3 geteilt, Stelle 1 fertig."
                                                    << "Stelle 1 fertig." << false;
-    QTest::newRow("8 takes 2..3, exchange, nothing pushed")
-        << 8
-        << "Quicksort fertig nach 8 Vergleichsschritten. Bereich 2 bis 3, Pivot 30. Tausch, beide fertig."
+    // The finish says that every place is final: the split is not told again.
+    QTest::newRow("8 takes 2..3, exchange, nothing pushed, the finish")
+        << 8 << "Quicksort fertig nach 8 Vergleichsschritten. Bereich 2 bis 3, Pivot 30. Tausch."
         << "Quicksort fertig nach 8 Vergleichsschritten." << QString() << true;
     QTest::newRow("9 queue empty") << 9 << "Quicksort ist fertig, 8 Vergleichsschritte." << QString()
                                    << QString() << false;
