@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/bounded_spin_box.h"
 
+#include "app/accessibility/combo_field_text.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -49,6 +51,7 @@ std::optional<Reading> read(const QString &text, int minimum, int maximum)
 
 BoundedSpinBox::BoundedSpinBox(QWidget *parent) : QSpinBox(parent)
 {
+    tellNoSelectionOfItsOwn(this, lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
         m_edited = text;
         m_anyTyped = true;
@@ -118,6 +121,7 @@ void BoundedSpinBox::fixup(QString &input) const
 // An arrow key or button replaces the text as a whole.
 void BoundedSpinBox::stepBy(int steps)
 {
+    const SpinBoxStep step(this);
     QSpinBox::stepBy(steps);
     m_lastValid = QString();
 }

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
 #include "app/accessibility/combo_field_text.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 QString accessibleItemText(const QComboBox *combo, const QString &text)
@@ -51,13 +55,18 @@ private:
     QString m_spoken;
 };
 
-// The combo box's field, as Qt's own line edit interface presents it, but with the spoken text.
-class ComboFieldAccessible : public QAccessibleWidget,
-                             public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface {
+// The selection a screen reader is told of: the field's, unless it is the one that Qt made by
+// itself (see tellNoSelectionOfItsOwn).
+std::optional<std::pair<int, int>> toldSelection(const QLineEdit *field);
+
+// A field's text, as Qt's own line edit interface presents it, but with the spoken text and the
+// selection told.
+class FieldText : public QAccessibleWidget,
+                  public QAccessibleTextInterface,
+                  public QAccessibleEditableTextInterface {
 public:
-    ComboFieldAccessible(QLineEdit *field, QComboBox *combo)
-        : QAccessibleWidget(field, QAccessible::EditableText), m_combo(combo)
+    FieldText(QWidget *widget, QAccessible::Role role, QLineEdit *field, QComboBox *combo)
+        : QAccessibleWidget(widget, role), m_field(field), m_combo(combo)
     {
     }
 
@@ -70,39 +79,18 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return spoken().text();
-        return QAccessibleWidget::text(kind);
-    }
-    void setText(QAccessible::Text kind, const QString &text) override
-    {
-        if (kind == QAccessible::Value)
-            field()->setText(text);
-        else
-            QAccessibleWidget::setText(kind, text);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !field()->isReadOnly();
-        state.readOnly = field()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
     // QAccessibleTextInterface
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !field()->hasSelectedText())
+        const std::optional<std::pair<int, int>> told = toldSelection(field());
+        if (selectionIndex != 0 || !told)
             return;
         const SpokenField spokenText = spoken();
-        *startOffset = spokenText.spokenOffset(field()->selectionStart());
-        *endOffset = spokenText.spokenOffset(field()->selectionEnd());
+        *startOffset = spokenText.spokenOffset(told->first);
+        *endOffset = spokenText.spokenOffset(told->second);
     }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return toldSelection(field()) ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int selectionIndex) override
     {
@@ -181,11 +169,77 @@ public:
         field()->setCursorPosition(start + int(text.size()));
     }
 
-private:
-    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+protected:
+    QLineEdit *field() const { return m_field.data(); }
     SpokenField spoken() const { return {m_combo, field()}; }
 
+private:
+    QPointer<QLineEdit> m_field;
     QPointer<QComboBox> m_combo;
+};
+
+// The combo box's field.
+class ComboFieldAccessible : public FieldText {
+public:
+    ComboFieldAccessible(QLineEdit *field, QComboBox *combo)
+        : FieldText(field, QAccessible::EditableText, field, combo)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return spoken().text();
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString &text) override
+    {
+        if (kind == QAccessible::Value)
+            field()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+};
+
+// A spin box, as Qt's own interface presents it, whose text is read from its field.
+class SpinBoxAccessible : public FieldText, public QAccessibleValueInterface {
+public:
+    SpinBoxAccessible(QAbstractSpinBox *spinBox, QLineEdit *field)
+        : FieldText(spinBox, QAccessible::SpinBox, field, nullptr)
+    {
+        addControllingSignal(QStringLiteral("valueChanged(int)"));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return FieldText::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return spinBox()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // QAccessibleValueInterface
+    QVariant currentValue() const override { return spinBox()->property("value"); }
+    void setCurrentValue(const QVariant &value) override { spinBox()->setProperty("value", value); }
+    QVariant maximumValue() const override { return spinBox()->property("maximum"); }
+    QVariant minimumValue() const override { return spinBox()->property("minimum"); }
+    QVariant minimumStepSize() const override { return spinBox()->property("singleStep"); }
+
+private:
+    QAbstractSpinBox *spinBox() const { return static_cast<QAbstractSpinBox *>(widget()); }
 };
 
 // An insertion or a removal told again with the spoken text, or none if that changes nothing.
@@ -200,11 +254,12 @@ std::unique_ptr<QAccessibleTextCursorEvent> withOneText(const Event &event, QStr
 }
 
 // Qt tells a screen reader of the field's changes with the characters themselves, taken from the
-// field, which no interface can change: these events are told again with the spoken text. Qt's one
-// way between its widgets and its screen-reader bridge is its update handler (in the public header,
-// documented as internal), which takes the bridge's place, so what is not told again goes on to the
-// bridge unchanged. A table's model change would reach its interface twice on this way; the only
-// table, the combo box's list, keeps its rows.
+// field, which no interface can change: these events are told again with the spoken text; a spin
+// box's caret move at a step is not told at all. Qt's one way between its widgets and its
+// screen-reader bridge is its update handler (in the public header, documented as internal), which
+// takes the bridge's place, so what is not told again goes on to the bridge unchanged. A table's
+// model change would reach its interface twice on this way; the only table, the combo box's list,
+// keeps its rows.
 class SpokenFields : public QAccessible::ActivationObserver {
 public:
     static SpokenFields &instance()
@@ -216,16 +271,34 @@ public:
     SpokenFields(const SpokenFields &) = delete;
     SpokenFields &operator=(const SpokenFields &) = delete;
 
-    void watch(QComboBox *combo)
+    void watch(QWidget *owner, QLineEdit *field, QComboBox *combo)
     {
-        std::erase_if(m_watched, [](const Watched &each) { return !each.field || !each.combo; });
-        m_watched.push_back({combo->lineEdit(), combo});
+        std::erase_if(m_watched, [](const Watched &each) { return !each.field || !each.owner; });
+        m_watched.push_back({field, owner, combo, std::nullopt});
+        QObject::connect(field, &QLineEdit::selectionChanged, field, [field] {
+            if (Watched *watched = instance().find(field))
+                watched->own = instance().arriving(*watched) ? selectionOf(field) : std::nullopt;
+        });
+    }
+    // While `owner` steps, its caret's moves are not told; the selection it leaves is Qt's own.
+    void stepping(QWidget *owner)
+    {
+        if (m_stepping && !owner)
+            if (Watched *watched = find(m_stepping))
+                watched->own = selectionOf(watched->field);
+        m_stepping = owner;
     }
     QComboBox *comboOf(const QObject *field) const
     {
         const auto found = std::find_if(m_watched.begin(), m_watched.end(),
                                         [field](const Watched &each) { return each.field == field; });
         return found == m_watched.end() ? nullptr : found->combo.data();
+    }
+    std::optional<std::pair<int, int>> toldSelection(const QLineEdit *field)
+    {
+        const std::optional<std::pair<int, int>> selection = selectionOf(field);
+        const Watched *watched = find(field);
+        return watched && watched->own == selection ? std::nullopt : selection;
     }
 
     void accessibilityActiveChanged(bool active) override { handleWhile(active); }
@@ -248,28 +321,32 @@ private:
         QAccessible::installFactory(fieldInterface);
         QAccessible::installActivationObserver(this);
         handleWhile(QAccessible::isActive());
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                         [](QWidget *, QWidget *now) { instance().m_focusTold = now; });
     }
 
     static QAccessibleInterface *fieldInterface(const QString &, QObject *object)
     {
         if (QComboBox *combo = instance().comboOf(object))
             return new ComboFieldAccessible(static_cast<QLineEdit *>(object), combo);
+        const Watched *watched = instance().find(object);
+        if (watched && watched->owner == object && !watched->combo)
+            return new SpinBoxAccessible(static_cast<QAbstractSpinBox *>(object), watched->field);
         return nullptr;
     }
     static void handle(QAccessibleEvent *event)
     {
-        if (instance().unselectedByItself(event))
+        if (instance().unselectedByItself(event) ||
+            (event->type() == QAccessible::TextCaretMoved && event->object() &&
+             event->object() == instance().m_stepping))
             return;
         const std::unique_ptr<QAccessibleEvent> spoken = withSpokenText(event);
         instance().forward(spoken ? spoken.get() : event);
     }
     static std::unique_ptr<QAccessibleEvent> withSpokenText(QAccessibleEvent *event);
 
-    // Qt takes the selection away when the field loses the focus, and a screen reader then says
-    // "Text ist nicht mehr ausgewählt." of a field the user has left: that change is not told. When
-    // Up or Down replace a selected text, Orca 43 says it from its own copy of the selection as
-    // soon as the caret moves, or "Selection deleted." at the removal if it heard of no unselecting
-    // before, so that one still goes on.
+    // Qt takes the user's selection away when the field loses the focus, and a screen reader then
+    // says "Text ist nicht mehr ausgewählt." of a field the user has left: that change is not told.
     bool unselectedByItself(QAccessibleEvent *event) const
     {
         if (event->type() != QAccessible::TextSelectionChanged)
@@ -294,16 +371,52 @@ private:
         QAccessible::installUpdateHandler(handle);
     }
 
-    // The fields of the combo boxes handed over, each with its combo box.
+    // The fields handed over: each with the combo box or spin box that holds it, and the combo box
+    // (none for a spin box).
     struct Watched {
         QPointer<QLineEdit> field;
+        QPointer<QWidget> owner;
         QPointer<QComboBox> combo;
+        // The selection that Qt made by itself, as long as it is the field's.
+        std::optional<std::pair<int, int>> own;
     };
+    Watched *find(const QObject *fieldOrOwner)
+    {
+        const auto found =
+            std::find_if(m_watched.begin(), m_watched.end(), [fieldOrOwner](const Watched &each) {
+                return fieldOrOwner && (each.field == fieldOrOwner || each.owner == fieldOrOwner);
+            });
+        return found == m_watched.end() ? nullptr : &*found;
+    }
+    static std::optional<std::pair<int, int>> selectionOf(const QLineEdit *field)
+    {
+        if (!field || !field->hasSelectedText())
+            return std::nullopt;
+        return std::pair(field->selectionStart(), field->selectionEnd());
+    }
+    // Qt has given the field the focus and is handling its arrival: it emits focusChanged once the
+    // field has taken the focus, which on Tab selects the whole text.
+    bool arriving(const Watched &watched) const
+    {
+        const QWidget *focus = QApplication::focusWidget();
+        const auto isField = [&watched](const QWidget *widget) {
+            return widget && (widget == watched.field || widget == watched.owner);
+        };
+        return isField(focus) && !isField(m_focusTold);
+    }
+
     std::vector<Watched> m_watched;
+    QPointer<QWidget> m_focusTold;
+    QPointer<QWidget> m_stepping;
     bool m_handling = false;
     // What Qt had for the events before: the bridge, or a handler that stands in for it.
     QAccessible::UpdateHandler m_bridge = nullptr;
 };
+
+std::optional<std::pair<int, int>> toldSelection(const QLineEdit *field)
+{
+    return SpokenFields::instance().toldSelection(field);
+}
 
 // The same event with the spoken text and offsets, or none if it tells nothing of a watched field
 // that the spoken text changes.
@@ -363,16 +476,37 @@ std::unique_ptr<QAccessibleEvent> SpokenFields::withSpokenText(QAccessibleEvent 
     return told;
 }
 
+// Qt makes an interface when it first tells of a widget, while the form is built: that one is
+// Qt's own, and goes.
+void dropQtsInterface(QObject *object)
+{
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
+    if (made && !dynamic_cast<FieldText *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
 
 void readFieldByItemsAccessibleText(QComboBox *combo)
 {
     if (!combo->lineEdit())
         return;
-    SpokenFields::instance().watch(combo);
-    // Qt makes the field's interface when it first tells of the field's text, while the form is
-    // built: that one is Qt's plain line edit, and goes.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(combo->lineEdit());
-    if (made && !dynamic_cast<ComboFieldAccessible *>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    SpokenFields::instance().watch(combo, combo->lineEdit(), combo);
+    dropQtsInterface(combo->lineEdit());
+}
+
+void tellNoSelectionOfItsOwn(QAbstractSpinBox *spinBox, QLineEdit *field)
+{
+    SpokenFields::instance().watch(spinBox, field, nullptr);
+    dropQtsInterface(spinBox);
+}
+
+SpinBoxStep::SpinBoxStep(QAbstractSpinBox *spinBox)
+{
+    SpokenFields::instance().stepping(spinBox);
+}
+
+SpinBoxStep::~SpinBoxStep()
+{
+    SpokenFields::instance().stepping(nullptr);
 }

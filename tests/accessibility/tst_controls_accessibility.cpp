@@ -71,6 +71,18 @@ QString wholeText(QAccessibleInterface *field)
     return field->textInterface()->text(0, field->textInterface()->characterCount());
 }
 
+// The text of the selection that a field tells assistive technology of; empty if none.
+QString toldSelection(QAccessibleInterface *field)
+{
+    QAccessibleTextInterface *text = field->textInterface();
+    if (text->selectionCount() == 0)
+        return {};
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    return text->text(start, end);
+}
+
 const QString SeparatorLine(39, QLatin1Char('-'));
 
 void setScreenReaderActive(bool active)
@@ -118,6 +130,8 @@ private slots:
     void typedTextReadsAsTyped();
     void fieldKeepsItsSelectionToItselfWhenLeft_data();
     void fieldKeepsItsSelectionToItselfWhenLeft();
+    void fieldTellsNoSelectionOfQtsOwn_data();
+    void fieldTellsNoSelectionOfQtsOwn();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -434,6 +448,77 @@ void TestControlsAccessibility::fieldKeepsItsSelectionToItselfWhenLeft()
     fieldEvents.clear();
     QTest::keyClick(window->windowHandle(), Qt::Key_End);
     QVERIFY2(fieldEvents.contains(QStringLiteral("selected -1..-1")), qPrintable(fieldEvents.join('|')));
+}
+
+void TestControlsAccessibility::fieldTellsNoSelectionOfQtsOwn_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("combo box, Tab") << "Button1"
+                                    << "ComboBox1" << QStringList{"Tab"} << "Minsort"
+                                    << "";
+    QTest::newRow("combo box, Shift+Tab") << "Button2"
+                                          << "ComboBox1" << QStringList{"Shift+Tab"} << "Minsort"
+                                          << "";
+    QTest::newRow("combo box, Tab, Down") << "Button1"
+                                          << "ComboBox1" << QStringList{"Tab", "Down"} << ""
+                                          << "";
+    QTest::newRow("combo box, Tab, Down, Up") << "Button1"
+                                              << "ComboBox1" << QStringList{"Tab", "Down", "Up"} << ""
+                                              << "";
+    QTest::newRow("size, Tab") << "CheckBox2"
+                               << "SpinEdit1" << QStringList{"Tab"} << "100"
+                               << "";
+    QTest::newRow("size, Shift+Tab") << "CheckBox1"
+                                     << "SpinEdit1" << QStringList{"Shift+Tab"} << "100"
+                                     << "";
+    QTest::newRow("size, Tab, Down") << "CheckBox2"
+                                     << "SpinEdit1" << QStringList{"Tab", "Down"} << "90"
+                                     << "";
+    QTest::newRow("size, Tab, Down, Up") << "CheckBox2"
+                                         << "SpinEdit1" << QStringList{"Tab", "Down", "Up"} << "100"
+                                         << "";
+    // The user's own selection is told, the whole text too.
+    QTest::newRow("combo box, Tab, Shift+Left") << "Button1"
+                                                << "ComboBox1" << QStringList{"Tab", "Shift+Left"} << "Minsor"
+                                                << "Minsor";
+    QTest::newRow("combo box, Tab, Ctrl+A") << "Button1"
+                                            << "ComboBox1" << QStringList{"Tab", "Ctrl+A"} << "Minsort"
+                                            << "Minsort";
+    QTest::newRow("size, Tab, Shift+Right") << "CheckBox2"
+                                            << "SpinEdit1" << QStringList{"Tab", "Shift+Right"} << "00"
+                                            << "00";
+}
+
+// Tab into a field, and a step of the spin box, select the field's whole text, which the screen shows;
+// assistive technology is told of no selection until the user changes it. Told of it, Orca would say
+// "Text ist nicht mehr ausgewählt." as soon as the next item or key took it away.
+void TestControlsAccessibility::fieldTellsNoSelectionOfQtsOwn()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, field);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, told);
+    window->CheckBox2->setChecked(true);
+    auto *start = window->findChild<QWidget *>(from);
+    auto *owner = window->findChild<QWidget *>(field);
+    QVERIFY(start && owner);
+    auto *edit = owner->findChild<QLineEdit *>();
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(
+        qobject_cast<QComboBox *>(owner) ? static_cast<QObject *>(edit) : owner);
+    QVERIFY(edit && reader && reader->textInterface());
+    start->setFocus();
+    for (const QString &key : keys) {
+        QTest::keySequence(window->windowHandle(), QKeySequence::fromString(key));
+        QVERIFY(owner->hasFocus());
+        const bool last = &key == &keys.last();
+        QCOMPARE(toldSelection(reader), last ? told : QString());
+    }
+    QCOMPARE(edit->selectedText(), shown);
 }
 
 QTEST_MAIN(TestControlsAccessibility)
