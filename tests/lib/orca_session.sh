@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 Tavoline maintainers
 # Sourced by the scripts that run Orca over a real AT-SPI bus with the real program under a window
 # manager and check what it says. Orca speaks German, at its default settings, through a
-# speech-dispatcher of the session's own with its espeak-ng module, whose audio goes to ALSA's null
-# device: there is no sound card. What is checked is the text the server hands to espeak-ng, after
-# its own punctuation and symbol rules, as the module's log gives it. Each script calls
-# in_atspi_session "$@", then start_orca_test TRANSCRIPT, then start_heard_program PROGRAM, and drives
-# the window with key and hear. TRANSCRIPT: where to keep the spoken lines, or empty; a failure keeps
-# Orca's whole debug log beside it as orca_debug.log, and the module's as speech.log.
-# TAVOLINE_ORCA_LOG=FILE keeps Orca's log in FILE whatever the outcome, and the module's in FILE.speech.
+# speech-dispatcher of the session's own with its espeak-ng module, whose audio the server plays
+# through libao's null driver: there is no sound card. What is checked is the text the server hands
+# to espeak-ng, after its own punctuation and symbol rules, as the module's log gives it, and the
+# audio it became. Each script calls in_atspi_session "$@", then start_orca_test TRANSCRIPT, then
+# start_heard_program PROGRAM, and drives the window with key and hear. TRANSCRIPT: where to keep
+# the spoken lines, or empty; a failure keeps Orca's whole debug log beside it as orca_debug.log,
+# the module's as speech.log and the server's as speech.log.server. TAVOLINE_ORCA_LOG=FILE keeps
+# Orca's log in FILE whatever the outcome, the module's in FILE.speech and the server's in
+# FILE.speech.server.
 orca_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$orca_here/xvfb_session.sh"
 source "$orca_here/atspi_session.sh"
@@ -156,21 +158,29 @@ need() {
 }
 
 # start_speech_server: speech-dispatcher with Debian's settings and its espeak-ng module, on a
-# socket of its own in the session's folder, never the user's. Its audio goes to ALSA's null
-# device, which takes it at once: each text is handed to espeak-ng as soon as it comes, and the
-# audio it became is counted, not played. The module logs what it is handed.
+# socket of its own in the session's folder, never the user's. As for every user of 0.11, the
+# module hands its audio to the server, which plays it; here through libao's null driver (chosen in
+# the session's own ~/.libao), which takes it at once: each text is handed to espeak-ng as soon as
+# it comes, and the audio it became is counted, not played. The module logs what it is handed.
+# Not ALSA's null device: in 0.11.4 the stops of a cancel can land on the text that comes right
+# after it, and ALSA's output then writes to the device it dropped, closes it on the error and goes
+# on using it; and a cancel while ALSA drains the end of a text can make the stop thread report to
+# a module already cleared. Either way the server dies (docs/reliability.md). libao's stop only
+# ends the piece it plays, and it has no end to drain.
 speech_log=
+speech_dir=
 start_speech_server() {
     need speech-dispatcher speech-dispatcher
     need /usr/lib/speech-dispatcher-modules/sd_espeak-ng speech-dispatcher-espeak-ng
-    need /usr/lib/x86_64-linux-gnu/speech-dispatcher/spd_alsa.so speech-dispatcher-audio-plugins
+    need /usr/lib/x86_64-linux-gnu/speech-dispatcher/spd_libao.so speech-dispatcher-audio-plugins
     local dir=$atspi_dir/speech
+    speech_dir=$dir
     mkdir -p "$dir/log"
     cp -r /etc/speech-dispatcher "$dir/conf"
+    echo "default_driver=null" >"$HOME/.libao"
     cat >>"$dir/conf/speechd.conf" <<EOF
 LogDir "$dir/log"
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
+AudioOutputMethod "libao"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 EOF
@@ -224,6 +234,9 @@ start_orca() {
     orca_pid=$(<"$orca_pid_file")
     watch_process "$orca_pid" "Orca (pid $orca_pid)"
     poll 60 "Orca's start, through speech-dispatcher" said "Bildschirmleser an."
+    # libao falls back to its default driver, which finds no sound card here, and says so only there.
+    ! grep -m1 "libao ERROR" "$speech_dir/server.log" >&2 \
+        || fail "speech-dispatcher played nothing through libao's null driver"
 }
 # Orca ends its terminal when it ends: once known, Orca is what is watched, so that a failure names it.
 orca_known() {
@@ -246,11 +259,15 @@ keep_orca_log() {
     { tail -n 30 "$log" | tr -d '\r'; } >&2 2>/dev/null || true
 }
 
-# keep_speech_log WHERE: the espeak-ng module's log is kept in WHERE (a new file if empty).
+# keep_speech_log WHERE: the espeak-ng module's log is kept in WHERE (a new file if empty), and the
+# server's own, with what it wrote to stderr, in WHERE.server: its audio output's errors, and a
+# crash's message, are there.
 keep_speech_log() {
     [[ -e "$speech_log" ]] || return 0
     local where=${1:-$(mktemp --suffix=-speech.log)}
     cp "$speech_log" "$where" && echo "what speech-dispatcher handed to espeak-ng is kept in $where" >&2
+    cat "$speech_dir/log/speech-dispatcher.log" "$speech_dir/server.log" >"$where.server" 2>/dev/null \
+        && echo "speech-dispatcher's own log is kept in $where.server" >&2
 }
 
 # What Orca said is kept whether the checks pass or not; on a failure, its whole logs as well.

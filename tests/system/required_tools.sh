@@ -26,9 +26,9 @@ done
 for module in pyatspi pefile brlapi; do
     /usr/bin/python3 -c "import $module" 2>/dev/null || missing+=("the Python module $module")
 done
-# speech-dispatcher's espeak-ng module and its ALSA output, which the Orca tests hear through.
+# speech-dispatcher's espeak-ng module and its libao output, which the Orca tests hear through.
 [[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] || missing+=("speech-dispatcher's espeak-ng module")
-compgen -G "/usr/lib/*/speech-dispatcher/spd_alsa.so" >/dev/null || missing+=("speech-dispatcher's ALSA output")
+compgen -G "/usr/lib/*/speech-dispatcher/spd_libao.so" >/dev/null || missing+=("speech-dispatcher's libao output")
 [[ -f "$mingw_include/windows.h" ]] || missing+=("MinGW's $mingw_include/windows.h")
 # Users have Mesa's drivers, and Qt would load them under Wayland: the tests see that case.
 compgen -G "/usr/lib/*/dri/swrast_dri.so" >/dev/null || missing+=("Mesa's software GL driver swrast_dri.so")
