@@ -32,6 +32,15 @@ enum class Visualiser { TAVOLINE_FOR_EACH_SORT(TAVOLINE_SORT_ENUMERATOR) };
 inline constexpr std::array AllVisualisers{TAVOLINE_FOR_EACH_SORT(TAVOLINE_SORT_VALUE)};
 #undef TAVOLINE_SORT_VALUE
 
+// The Visualiser of a sort's class, VisualiserFor<TMinsort>::value.
+template <typename Sort> struct VisualiserFor;
+#define TAVOLINE_SORT_ID(name)                                                                               \
+    template <> struct VisualiserFor<T##name> {                                                              \
+        static constexpr Visualiser value = Visualiser::name;                                                \
+    };
+TAVOLINE_FOR_EACH_SORT(TAVOLINE_SORT_ID)
+#undef TAVOLINE_SORT_ID
+
 // Created by FormCreate; they live as long as the program.
 // The argument is the name declared, which parentheses would not leave a name.
 // NOLINTNEXTLINE(bugprone-macro-parentheses)

@@ -38,7 +38,7 @@ if ((mode > 1)); then
     for ((item = 1; item < mode - 1; item++)); do
         hear Down "Benachrichtigung\\. .*"
     done
-    if ((mode > 4)); then
+    if ((${#sorts[@]} > 1)); then
         hear Down "Benachrichtigung\\. Vergleich von ${sorts[0]} und ${sorts[1]}, je 100 neue Werte\\."
     else
         hear Down "Benachrichtigung\\. ${sorts[0]}, 100 neue Werte\\."

@@ -69,6 +69,7 @@ private slots:
     void comboBoxHoldsTheSevenModes();
     void modeItemsAreCheckedAgainstTheTable_data();
     void modeItemsAreCheckedAgainstTheTable();
+    void everyModeWithASortIsRunWithOrca();
     void typedTextIsNotAddedAsItem();
     void trackBarFollowsKeysAndPointer();
     void trayIconNeverShows();
@@ -256,6 +257,17 @@ void TestMainWindow::modeItemsAreCheckedAgainstTheTable()
         combo.removeItem(2);
 
     QCOMPARE(modeItemsMismatch(&combo), mismatch);
+}
+
+// The modes that tests/CMakeLists.txt runs to their end with Orca, orca_finishes_N: a new mode
+// without its run would go unheard.
+void TestMainWindow::everyModeWithASortIsRunWithOrca()
+{
+    QStringList showingASort;
+    for (std::size_t row = 0; row < modeLayouts().size(); ++row)
+        if (!modeLayouts()[row].placements.empty())
+            showingASort << QString::number(row + 1);
+    QCOMPARE(QStringLiteral(TAVOLINE_ORCA_MODES).split(QLatin1Char(',')), showingASort);
 }
 
 void TestMainWindow::typedTextIsNotAddedAsItem()

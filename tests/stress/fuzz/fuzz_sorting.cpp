@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Tavoline maintainers
-// A libFuzzer target: arbitrary runs of the three visualisers and arbitrary use of the queue,
+// A libFuzzer target: arbitrary runs of every sort and arbitrary use of the queue,
 // checked after every step against what must always hold. A broken rule prints itself and aborts,
 // so that libFuzzer keeps the input that broke it.
 //
 // The input, byte by byte (a byte read past the end is 0):
-//   what is driven: b mod 4 = 0 Minsort, 1 Bubblesort, 2 Quicksort, 3 the queue.
+//   what is driven: an odd b the queue, an even one the sort at (b / 2) mod the number of sorts in
+//   the order of their list, 0 Minsort, 2 Bubblesort, 4 Quicksort, so that a seed keeps its sort
+//   when a sort is added.
 // For a visualiser, commands until the input ends, each b mod 4:
 //   0 "Start / Neu": a run (below), then Init;
 //   1 steps: b + 1 of them for b < 128, else (b - 127) * 64;
@@ -417,9 +419,8 @@ private:
 
     std::string describe() const
     {
-        const char *name = IsMinsort ? "Minsort" : IsBubblesort ? "Bubblesort" : "Quicksort";
-        return std::string(name) + ", " + std::to_string(count) + " values, step " +
-               std::to_string(run.steps) + " of the run";
+        return nameOf(VisualiserFor<Sorter>::value).toStdString() + ", " + std::to_string(count) +
+               " values, step " + std::to_string(run.steps) + " of the run";
     }
 
     test::Fixture<Sorter> fixture{1000};
@@ -452,12 +453,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Input input(data, size);
-    // Each sort, then the queue alone.
-    const std::size_t choice = input.byte() % (AllVisualisers.size() + 1);
-    if (choice == AllVisualisers.size())
+    const std::uint8_t choice = input.byte();
+    if (choice % 2 == 1)
         driveQueue(input);
     else
-        withSortType(AllVisualisers[choice],
+        withSortType(AllVisualisers[(choice / 2u) % AllVisualisers.size()],
                      [&input](auto sort, auto) { Session<typename decltype(sort)::type>().drive(input); });
     // Frees what the input allocated, so that libFuzzer finds as many frees as allocations and does
     // not run the input again to look for a leak.
